@@ -1,0 +1,73 @@
+#pragma once
+// Form1, the main window's logic: the start-up and close sequences and one handler per control event.
+// The Qt window is glue that calls these handlers; everything it shows it reads from here.
+
+#include "app/home_page.h"
+#include "app/word_lists.h"
+#include "common/error_report.h"
+#include "platform/event_loop.h"
+#include "platform/main_window_view.h"
+#include "platform/message_box.h"
+#include "platform/settings.h"
+#include "platform/shell.h"
+
+#include <functional>
+#include <string>
+
+namespace kestrova {
+
+inline constexpr std::string_view kApplicationTitle = "Kestrova";
+inline constexpr int kDeleteKeyCode = 46;
+
+// Start-up steps whose work lives in other modules; an empty one is skipped.
+struct StartupSteps {
+    std::function<void()> applySkin;   // step 1
+    std::function<void()> checkOnline; // step 2
+    std::function<void()> showSplash;  // step 8
+};
+
+struct Form1Services {
+    MainWindowView& view;
+    MessageBox& messages;
+    InputBox& input;
+    SettingsBackend& settings;
+    EventLoop& events;
+    Shell& shell;
+    RandomSource& random;
+    std::string programFolder; // without a trailing separator
+    StartupSteps startup;
+};
+
+class Form1 {
+public:
+    explicit Form1(Form1Services services);
+
+    ListView& ListView1() { return m_words; }
+    ListView& ListView2() { return m_results; }
+
+    void Form_Load();
+    void Form_QueryUnload();
+
+    void PushButton6_Click(); // Add One Word
+    void PushButton7_Click(); // Load Sample/Example Data
+    void PushButton1_Click(); // Clear List
+    void PushButton2_Click(); // Clear Results
+    void ListView1_DblClick();
+    void ListView1_KeyDown(int keyCode);
+    void ListView2_DblClick();
+    void ListView2_KeyDown(int keyCode);
+    void Check5_Click();
+
+private:
+    ErrorTrap trap(std::string_view handler);
+    void showMessage(const std::string& text, MessageIcon icon);
+
+    Form1Services m_services;
+    MessageBoxErrorReporter m_reporter;
+    ListView m_words;
+    ListView m_results;
+};
+
+void CenterForm(MainWindowView& window);
+
+} // namespace kestrova

@@ -1,0 +1,21 @@
+#pragma once
+// UTF-8 helpers for the core, which keeps all text as UTF-8 std::string.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kestrova::utf8 {
+
+// Characters (code points) in valid UTF-8; a stray byte counts as one character.
+std::size_t length(std::string_view text);
+
+bool isValid(std::string_view bytes);
+
+// Windows-1252 bytes to UTF-8 (the five unassigned bytes map to the C1 controls of the same value).
+std::string fromWindows1252(std::string_view bytes);
+
+// Valid UTF-8 as it is (a leading byte-order mark dropped), anything else read as Windows-1252.
+std::string decodeText(std::string_view bytes);
+
+} // namespace kestrova::utf8

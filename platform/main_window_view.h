@@ -1,0 +1,36 @@
+#pragma once
+// The parts of the main window that its command logic reads and sets, beside the two lists.
+
+#include <string>
+
+namespace kestrova {
+
+// The platform's codes for the window's pointer modes.
+enum class PointerMode { Default = 0, Busy = 11, Custom = 99 };
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+class MainWindowView {
+public:
+    virtual ~MainWindowView() = default;
+    virtual void setTitle(const std::string& title) = 0;
+    virtual void setApplicationIcon() = 0;
+    // Sizes and positions in twips.
+    virtual Size outerSize() const = 0;
+    virtual Size screenSize() const = 0;
+    virtual void move(int left, int top) = 0;
+    // Changing the state runs the box's click handling, as a click would.
+    virtual bool displayOptionChecked() const = 0;
+    virtual void setDisplayOptionChecked(bool checked) = 0;
+    virtual int progress() const = 0;
+    virtual void setProgress(int value) = 0;
+    virtual PointerMode pointerMode() const = 0;
+    virtual void setPointerMode(PointerMode mode) = 0;
+    // Loads a cursor file as the custom pointer image; false when it is not a loadable cursor.
+    virtual bool loadCustomPointer(const std::string& path) = 0;
+};
+
+} // namespace kestrova

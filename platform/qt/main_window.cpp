@@ -1,0 +1,250 @@
+#include "platform/qt/main_window.h"
+
+#include "app/main_window.h"
+#include "platform/qt/app_icon.h"
+#include "platform/qt/list_control.h"
+#include "platform/qt/list_model.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace kestrova {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr const char* kListTooltip =
+    "Double-click item to remove it. Move bar to right and out of window to reveal full names.";
+
+int px(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+QFont arialBold(qreal points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+void paintWhite(QWidget& widget)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Button, Qt::white);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("Form1");
+    setFixedSize(px(8040), px(9360));
+    setFont(arialBold(9));
+    paintWhite(*this);
+
+    m_listView1 = addList("ListView1", 120, 1815);
+    addButton("PushButton6", "Add One Word", 120, 2040, 3840);
+    addButton("PushButton3", "Load Words From File", 4080, 2040, 3840);
+    addButton("PushButton1", "Clear List", 120, 2550, 3840);
+    addButton("PushButton7", "Load Sample/Example Data", 4080, 2550, 3840);
+
+    m_frame1 = new QGroupBox("Display Option", this);
+    m_frame1->setObjectName("Frame1");
+    m_frame1->setGeometry(px(120), px(3030), px(7800), px(735));
+    paintWhite(*m_frame1);
+    m_check5 = new QCheckBox("Show original word in results", m_frame1);
+    m_check5->setObjectName("Check5");
+    m_check5->setGeometry(px(240), px(300), px(3045), px(285));
+    paintWhite(*m_check5);
+
+    addButton("PushButton17", "Start Splitting", 120, 3900, 7800);
+    m_listView2 = addList("ListView2", 4425, 3255);
+    addButton("PushButton4", "Save Results As Text File", 120, 7785, 3840);
+    addButton("PushButton13", "Save Results As Excel File", 4080, 7785, 3840);
+    addButton("PushButton5", "Copy Results To File", 120, 8310, 3840);
+    addButton("PushButton2", "Clear Results", 4080, 8310, 3840);
+
+    m_progressBar1 = new QProgressBar(this);
+    m_progressBar1->setObjectName("ProgressBar1");
+    m_progressBar1->setGeometry(px(120), px(8835), px(7800), px(405));
+    m_progressBar1->setRange(0, 100);
+    m_progressBar1->setValue(0);
+    m_progressBar1->setTextVisible(false);
+    m_progressBar1->setFocusPolicy(Qt::NoFocus);
+
+    setTabOrder();
+}
+
+MainWindow::~MainWindow()
+{
+    // The models observe the core's lists, which outlive this window only in tests; detach first.
+    if (m_form) {
+        m_form->ListView1().setObserver(nullptr);
+        m_form->ListView2().setObserver(nullptr);
+    }
+}
+
+QPushButton* MainWindow::addButton(const char* name, const char* caption, int left, int top, int width)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(px(left), px(top), px(width), px(405));
+    button->setFont(arialBold(11.25));
+    paintWhite(*button);
+    button->setMouseTracking(true);
+    return button;
+}
+
+ListControl* MainWindow::addList(const char* name, int top, int height)
+{
+    auto* list = new ListControl(this);
+    list->setObjectName(name);
+    list->setGeometry(px(120), px(top), px(7800), px(height));
+    list->setFont(arialBold(9));
+    list->setToolTip(kListTooltip);
+    return list;
+}
+
+void MainWindow::setTabOrder()
+{
+    // Tab positions 0 to 13: the two lists first, then the buttons; the progress bar takes no focus.
+    const QWidget* order[] = {m_listView1,          m_listView2,          button("PushButton6"),
+                              button("PushButton3"), button("PushButton1"), button("PushButton17"),
+                              button("PushButton4"), button("PushButton13"), button("PushButton2"),
+                              m_frame1,             m_check5,             button("PushButton5"),
+                              button("PushButton7")};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+    }
+}
+
+QPushButton* MainWindow::button(const char* name) const
+{
+    return findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void MainWindow::connectList(ListControl& control, ListModel& model, ListView& rows, bool checkable)
+{
+    if (checkable) model.setCheckHandler([&rows](int row, bool on) { rows.setChecked(row + 1, on); });
+    rows.setObserver(&model);
+    control.setModel(&model);
+    connect(&model, &ListModel::headerLayoutChanged, &control,
+            [&control, &rows] { control.applyColumnWidths(rows); });
+}
+
+void MainWindow::attach(Form1& form)
+{
+    m_form = &form;
+    m_model1 = new ListModel(form.ListView1(), *m_listView1);
+    m_model2 = new ListModel(form.ListView2(), *m_listView2);
+    m_model1->setParent(this);
+    m_model2->setParent(this);
+    connectList(*m_listView1, *m_model1, form.ListView1(), false);
+    connectList(*m_listView2, *m_model2, form.ListView2(), true);
+
+    m_listView1->onDoubleClick = [&form] { form.ListView1_DblClick(); };
+    m_listView1->onKeyDown = [&form](int code) { form.ListView1_KeyDown(code); };
+    m_listView2->onDoubleClick = [&form] { form.ListView2_DblClick(); };
+    m_listView2->onKeyDown = [&form](int code) { form.ListView2_KeyDown(code); };
+    connect(m_check5, &QCheckBox::toggled, this, [&form] { form.Check5_Click(); });
+
+    const std::pair<const char*, void (Form1::*)()> handlers[] = {
+        {"PushButton6", &Form1::PushButton6_Click}, {"PushButton7", &Form1::PushButton7_Click},
+        {"PushButton1", &Form1::PushButton1_Click}, {"PushButton2", &Form1::PushButton2_Click},
+    };
+    for (const auto& [name, handler] : handlers) {
+        connect(button(name), &QPushButton::clicked, this, [&form, handler] { (form.*handler)(); });
+    }
+}
+
+void MainWindow::setTitle(const std::string& title)
+{
+    setWindowTitle(QString::fromStdString(title));
+}
+
+void MainWindow::setApplicationIcon()
+{
+    setWindowIcon(applicationIcon());
+}
+
+Size MainWindow::outerSize() const
+{
+    const QRect frame = frameGeometry();
+    return {frame.width() * kTwipsPerPixel, frame.height() * kTwipsPerPixel};
+}
+
+Size MainWindow::screenSize() const
+{
+    const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!current) return outerSize();
+    const QRect whole = current->geometry();
+    return {whole.width() * kTwipsPerPixel, whole.height() * kTwipsPerPixel};
+}
+
+void MainWindow::move(int left, int top)
+{
+    const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QPoint origin = current ? current->geometry().topLeft() : QPoint();
+    QWidget::move(origin + QPoint(left / kTwipsPerPixel, top / kTwipsPerPixel));
+}
+
+bool MainWindow::displayOptionChecked() const
+{
+    return m_check5->isChecked();
+}
+
+void MainWindow::setDisplayOptionChecked(bool checked)
+{
+    m_check5->setChecked(checked);
+}
+
+int MainWindow::progress() const
+{
+    return m_progressBar1->value();
+}
+
+void MainWindow::setProgress(int value)
+{
+    m_progressBar1->setValue(value);
+}
+
+void MainWindow::setPointerMode(PointerMode mode)
+{
+    m_pointerMode = mode;
+    switch (mode) {
+    case PointerMode::Busy: setCursor(Qt::WaitCursor); break;
+    case PointerMode::Custom: setCursor(m_customPointer ? *m_customPointer : QCursor(Qt::ArrowCursor)); break;
+    case PointerMode::Default: setCursor(Qt::ArrowCursor); break;
+    }
+}
+
+bool MainWindow::loadCustomPointer(const std::string& path)
+{
+    const QPixmap image(QString::fromStdString(path));
+    if (image.isNull()) return false;
+    m_customPointer = QCursor(image);
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_form) m_form->Form_QueryUnload();
+    event->accept();
+    // Unload ends the whole program, hidden windows (the splash) included.
+    QCoreApplication::quit();
+}
+
+} // namespace kestrova
