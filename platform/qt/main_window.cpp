@@ -90,11 +90,10 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    // The models observe the core's lists, which outlive this window only in tests; detach first.
-    if (m_form) {
-        m_form->ListView1().setObserver(nullptr);
-        m_form->ListView2().setObserver(nullptr);
-    }
+    // The logic, and with it the rows the models read, may already be gone: take the models away
+    // before the child widgets are hidden and ask them for rows.
+    m_listView1->setModel(nullptr);
+    m_listView2->setModel(nullptr);
 }
 
 QPushButton* MainWindow::addButton(const char* name, const char* caption, int left, int top, int width)

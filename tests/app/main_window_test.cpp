@@ -1,0 +1,151 @@
+#include "app/main_window.h"
+#include "tests/support/scripted.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova {
+namespace {
+
+using namespace kestrova::testing;
+
+struct Harness {
+    explicit Harness(double random = 0.5, std::string folder = "/nonexistent")
+        : view(journal), randomSource(random),
+          form({view, messages, input, settings, events, shell, randomSource, std::move(folder),
+                {[this] { journal.push_back("skin"); }, [this] { journal.push_back("online"); },
+                 [this] { journal.push_back("splash"); }}})
+    {
+        view.onCheckChanged = [this] { form.Check5_Click(); };
+    }
+
+    std::vector<std::string> journal;
+    ScriptedView view;
+    ScriptedMessageBox messages;
+    ScriptedInputBox input;
+    MemorySettings settings;
+    CountingEventLoop events;
+    RecordingShell shell;
+    ScriptedRandom randomSource;
+    Form1 form;
+};
+
+TEST(Form1, StartUpRunsItsStepsInOrderAndCentresTheWindow)
+{
+    Harness h;
+    h.form.Form_Load();
+    // The screen is 1920 x 1080 pixels; the window's outer size 8160 x 9810 twips.
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"skin", "online", "move 10320,3195", "title Kestrova", "icon",
+                                                   "splash"}));
+    EXPECT_EQ(h.form.ListView1().columnText(1), " Words");
+    EXPECT_EQ(h.form.ListView2().columnCount(), 2);
+    EXPECT_EQ(h.form.ListView2().columnText(2), "Syllables Count");
+    EXPECT_TRUE(h.settings.writes.empty()); // first start: nothing stored until the box changes
+    EXPECT_FALSE(h.view.checked);
+}
+
+TEST(Form1, StartUpLoadsTheHandPointerOnlyWhenTheFileExists)
+{
+    TempFolder folder;
+    folder.write("HAND-M.CUR", "cursor");
+    Harness h(0.5, folder.path().string());
+    h.form.Form_Load();
+    EXPECT_EQ(h.journal[5], "cursor " + folder.file("HAND-M.CUR"));
+}
+
+TEST(Form1, ShowWordReadingChecksTheBoxOnlyForOneAndRewritesIt)
+{
+    const std::pair<std::optional<std::string>, bool> cases[] = {
+        {"1", true}, {" 1", true}, {"1.0", true}, {"0", false}, {"2", false}, {"x", false}, {"", false},
+        {std::nullopt, false}};
+    for (const auto& [stored, ticked] : cases) {
+        Harness h;
+        if (stored) h.settings.values["Show word"] = *stored;
+        h.form.Form_Load();
+        EXPECT_EQ(h.view.checked, ticked) << stored.value_or("(missing)");
+        const std::string expected = ticked ? "1" : stored.value_or("(missing)");
+        EXPECT_EQ(h.settings.values.count("Show word") ? h.settings.values.at("Show word") : "(missing)", expected);
+    }
+}
+
+TEST(Form1, HomePageOpensOnlyWhenTheDrawIsSeven)
+{
+    for (const auto& [draw, opens] : {std::pair{0.06, true}, {0.0699, true}, {0.07, false}, {0.05, false},
+                                       {0.0, false}, {0.999, false}}) {
+        Harness h(draw);
+        h.form.Form_Load();
+        EXPECT_EQ(h.shell.opened.size(), opens ? 1u : 0u) << draw;
+        ASSERT_EQ(h.randomSource.seeds.size(), 1u);
+        EXPECT_GE(h.randomSource.seeds[0], 0.0f);
+        EXPECT_LT(h.randomSource.seeds[0], 86400.0f);
+        if (opens) {
+            EXPECT_EQ(h.shell.opened[0], "https://www.kestrova.com/");
+        }
+    }
+}
+
+TEST(Form1, RestoresTheStoredWordListAfterTheColumnsAndStoresItAtClose)
+{
+    Harness h;
+    h.settings.values["Zip Codes"] = "baby;;di;amond;";
+    h.form.Form_Load();
+    EXPECT_EQ(h.form.ListView1().count(), 3);
+    EXPECT_EQ(h.form.ListView1().text(3), "amond");
+    h.form.ListView1().append("New Hampshire");
+    h.form.Form_QueryUnload();
+    EXPECT_EQ(h.settings.values.at("Zip Codes"), "baby;di;amond;New Hampshire;");
+    EXPECT_EQ(h.events.processed, 1);
+}
+
+TEST(Form1, AddOneWordAppliesTheOneWordRuleToThePlainSpaceOnly)
+{
+    Harness h;
+    h.form.Form_Load();
+    h.input.answers = {"", "New Hampshire", " baby", "baby ", "baby", "baby", "tab\there", "semi;colon"};
+    for (std::size_t i = 0; i < 8; ++i) h.form.PushButton6_Click();
+
+    ASSERT_EQ(h.form.ListView1().count(), 4);
+    EXPECT_EQ(h.form.ListView1().text(1), "baby");
+    EXPECT_EQ(h.form.ListView1().text(2), "baby");
+    EXPECT_EQ(h.form.ListView1().text(3), "tab\there");
+    EXPECT_EQ(h.form.ListView1().text(4), "semi;colon");
+    ASSERT_EQ(h.messages.shown.size(), 3u);
+    for (const ShownMessage& shown : h.messages.shown) {
+        EXPECT_EQ(shown.text, "Must be one word only.");
+        EXPECT_EQ(shown.title, "Kestrova");
+        EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
+    }
+    EXPECT_EQ(h.input.prompts[0], "Enter word to add: |Kestrova");
+}
+
+TEST(Form1, ClearingOneListLeavesTheOtherAndTheProgressBar)
+{
+    Harness h;
+    h.form.Form_Load();
+    h.form.PushButton7_Click();
+    h.form.ListView2().append("ba·by");
+    h.view.progressValue = 40;
+    h.form.PushButton2_Click();
+    EXPECT_EQ(h.form.ListView1().count(), 3);
+    EXPECT_EQ(h.form.ListView2().count(), 0);
+    EXPECT_EQ(h.view.progressValue, 40);
+    h.form.ListView2().append("ba·by");
+    h.form.PushButton1_Click();
+    EXPECT_EQ(h.form.ListView1().count(), 0);
+    EXPECT_EQ(h.form.ListView2().count(), 1);
+}
+
+TEST(Form1, RemovingWithoutASelectionChangesNothingAndShowsNothing)
+{
+    Harness h;
+    h.form.Form_Load();
+    h.form.PushButton7_Click();
+    h.form.ListView1_DblClick();
+    h.form.ListView1_KeyDown(46);
+    h.form.ListView2_KeyDown(46);
+    EXPECT_EQ(h.form.ListView1().count(), 3);
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
+} // namespace
+} // namespace kestrova

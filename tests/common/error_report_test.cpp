@@ -1,0 +1,51 @@
+#include "common/error_report.h"
+#include "common/failure.h"
+#include "tests/support/scripted.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova {
+namespace {
+
+using testing::ScriptedMessageBox;
+
+TEST(ErrorReport, ReportTextForStep112OfStartSplitting)
+{
+    EXPECT_EQ(errorReportText("Object required", commandLocation("PushButton17_Click"), 112),
+              "Object required\r\nin Pellwick11/7/2013.Form1.PushButton17_Click at line 112\r\r"
+              "Please email screenshot of this message to support@kestrova.com");
+}
+
+TEST(ErrorReport, TrapShowsOneWarningPerFailingStepAndGoesOn)
+{
+    ScriptedMessageBox box;
+    MessageBoxErrorReporter reporter(box);
+    ErrorTrap trap(reporter, commandLocation("PushButton4_Click"));
+    std::vector<int> ran;
+    EXPECT_FALSE(trap.step(100, [] { throw Failure("Permission denied"); }));
+    EXPECT_TRUE(trap.step(102, [&] { ran.push_back(102); }));
+    EXPECT_FALSE(trap.step(104, [] { throw std::out_of_range("bad index"); }));
+    trap.step(106, [] { throw 42; });
+
+    EXPECT_EQ(ran, std::vector<int>{102});
+    ASSERT_EQ(box.shown.size(), 3u);
+    EXPECT_EQ(box.shown[0].title, "Application Error");
+    EXPECT_EQ(box.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(box.shown[0].text.starts_with("Permission denied\r\nin Pellwick11/7/2013.Form1.PushButton4_Click "
+                                              "at line 100\r\r"));
+    EXPECT_TRUE(box.shown[1].text.starts_with("bad index\r\n"));
+    EXPECT_NE(box.shown[1].text.find("at line 104"), std::string::npos);
+    EXPECT_TRUE(box.shown[2].text.starts_with("Unknown error\r\n"));
+    EXPECT_EQ(trap.lastStep(), 106);
+}
+
+TEST(ErrorReport, IgnoreFailuresSwallowsEverySilently)
+{
+    bool after = false;
+    ignoreFailures([] { throw Failure("no selection"); });
+    ignoreFailures([&] { after = true; });
+    EXPECT_TRUE(after);
+}
+
+} // namespace
+} // namespace kestrova

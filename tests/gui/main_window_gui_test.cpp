@@ -1,0 +1,250 @@
+// The real window on the offscreen platform: real widgets, real dialogs, real settings file.
+
+#include "app/main_window.h"
+#include "platform/qt/list_control.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_event_loop.h"
+#include "platform/qt/qt_settings.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/support/scripted.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace kestrova {
+namespace {
+
+using namespace kestrova::testing;
+
+// The running program, put together as main() does, with a shell and random source that never open
+// a browser.
+struct Program {
+    Program()
+        : messages(&window), input(&window),
+          form({window, messages, input, settings, events, shell, random, "/nonexistent", {}})
+    {
+        window.attach(form);
+        form.Form_Load();
+        window.show();
+    }
+
+    QPushButton& button(const char* name) { return *window.button(name); }
+    void click(const char* name) { QTest::mouseClick(&button(name), Qt::LeftButton); }
+
+    MainWindow window;
+    QtMessageBox messages;
+    QtInputBox input;
+    QtSettings settings;
+    QtEventLoop events;
+    RecordingShell shell;
+    ScriptedRandom random{0.5};
+    Form1 form;
+};
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+void clickRow(ListControl& list, int row, bool twice = false)
+{
+    const QRect area = list.visualRect(list.model()->index(row, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, area.center());
+    if (twice) QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, area.center());
+}
+
+std::vector<std::string> words(Form1& form)
+{
+    std::vector<std::string> out;
+    for (int row = 1; row <= form.ListView1().count(); ++row) out.emplace_back(form.ListView1().text(row));
+    return out;
+}
+
+TEST(MainWindowGui, EveryControlStandsWhereTheLayoutTablePutsIt)
+{
+    Program p;
+    const std::tuple<const char*, QRect, const char*> table[] = {
+        {"ListView1", twips(120, 120, 7800, 1815), ""},
+        {"PushButton6", twips(120, 2040, 3840, 405), "Add One Word"},
+        {"PushButton3", twips(4080, 2040, 3840, 405), "Load Words From File"},
+        {"PushButton1", twips(120, 2550, 3840, 405), "Clear List"},
+        {"PushButton7", twips(4080, 2550, 3840, 405), "Load Sample/Example Data"},
+        {"Frame1", twips(120, 3030, 7800, 735), "Display Option"},
+        {"Check5", twips(240, 300, 3045, 285), "Show original word in results"},
+        {"PushButton17", twips(120, 3900, 7800, 405), "Start Splitting"},
+        {"ListView2", twips(120, 4425, 7800, 3255), ""},
+        {"PushButton4", twips(120, 7785, 3840, 405), "Save Results As Text File"},
+        {"PushButton13", twips(4080, 7785, 3840, 405), "Save Results As Excel File"},
+        {"PushButton5", twips(120, 8310, 3840, 405), "Copy Results To File"},
+        {"PushButton2", twips(4080, 8310, 3840, 405), "Clear Results"},
+        {"ProgressBar1", twips(120, 8835, 7800, 405), ""},
+    };
+    for (const auto& [name, geometry, caption] : table) {
+        auto* widget = p.window.findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_EQ(widget->geometry(), geometry) << name;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            EXPECT_EQ(button->text(), caption);
+            EXPECT_EQ(button->font().family(), "Arial");
+            EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 11.25);
+            EXPECT_TRUE(button->font().bold());
+        }
+    }
+    EXPECT_EQ(p.window.findChild<QCheckBox*>("Check5")->parentWidget()->objectName(), "Frame1");
+    EXPECT_EQ(p.window.size(), QSize(536, 624));
+    EXPECT_EQ(p.window.minimumSize(), p.window.maximumSize());
+    EXPECT_FALSE(p.window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(p.window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(p.window.windowTitle(), "Kestrova");
+    EXPECT_EQ(p.window.font().pointSizeF(), 9);
+    EXPECT_EQ(p.window.palette().color(QPalette::Window), QColor(Qt::white));
+    for (int size : {32, 48, 128, 256}) EXPECT_TRUE(p.window.windowIcon().availableSizes().contains(QSize(size, size)));
+}
+
+TEST(MainWindowGui, ListsShowTheirColumnsWidthsAndTooltip)
+{
+    Program p;
+    ListControl& words = p.window.wordList();
+    ListControl& results = p.window.resultsList();
+    EXPECT_EQ(words.model()->headerData(0, Qt::Horizontal).toString(), " Words");
+    EXPECT_EQ(words.header()->sectionSize(0), 467);
+    EXPECT_EQ(results.model()->columnCount(), 2);
+    EXPECT_EQ(results.model()->headerData(1, Qt::Horizontal).toString(), "Syllables Count");
+    EXPECT_EQ(results.header()->sectionSize(0), 333);
+    EXPECT_EQ(results.header()->sectionSize(1), 133);
+    EXPECT_EQ(words.toolTip(),
+              "Double-click item to remove it. Move bar to right and out of window to reveal full names.");
+}
+
+TEST(MainWindowGui, TabOrderRunsFromTheListsThroughTheButtons)
+{
+    Program p;
+    const char* order[] = {"ListView1", "ListView2",    "PushButton6", "PushButton3", "PushButton1",
+                           "PushButton17", "PushButton4", "PushButton13", "PushButton2", "Check5",
+                           "PushButton5", "PushButton7"};
+    QWidget* at = p.window.findChild<QWidget*>(order[0]);
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        at = at->nextInFocusChain();
+        while (at->focusPolicy() == Qt::NoFocus) at = at->nextInFocusChain();
+        EXPECT_EQ(at->objectName(), order[i]);
+    }
+}
+
+TEST(MainWindowGui, AddOneWordTakesWhatIsTypedIntoTheRealInputBox)
+{
+    Program p;
+    MessageBoxWatcher boxes;
+    typeIntoNextInputBox("baby");
+    p.click("PushButton6");
+    typeIntoNextInputBox("New Hampshire");
+    p.click("PushButton6");
+    typeIntoNextInputBox("ignored", false);
+    p.click("PushButton6");
+
+    EXPECT_EQ(words(p.form), std::vector<std::string>{"baby"});
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "Must be one word only.");
+    EXPECT_EQ(boxes.seen[0].title, "Kestrova");
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
+}
+
+TEST(MainWindowGui, DeleteOnTheThirdOfFiveRowsRemovesItWhateverTheModifiers)
+{
+    Program p;
+    for (auto w : {"one", "two", "three", "four", "five"}) p.form.ListView1().append(w);
+    ListControl& list = p.window.wordList();
+    clickRow(list, 2);
+    QTest::keyClick(&list, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(words(p.form), (std::vector<std::string>{"one", "two", "four", "five"}));
+    clickRow(list, 0);
+    QTest::keyClick(&list, Qt::Key_Period); // the X11 key symbol of "." is 46 too; it must not remove
+    EXPECT_EQ(p.form.ListView1().count(), 4);
+    clickRow(list, 0, true);
+    EXPECT_EQ(words(p.form), (std::vector<std::string>{"two", "four", "five"}));
+}
+
+TEST(MainWindowGui, DoubleClickOnAnEmptyListDoesNothing)
+{
+    Program p;
+    MessageBoxWatcher boxes;
+    QTest::mouseDClick(p.window.resultsList().viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(&p.window.resultsList(), Qt::Key_Delete);
+    EXPECT_EQ(p.form.ListView2().count(), 0);
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST(MainWindowGui, SampleDataTwiceGivesSixRowsAndOneAppendIsOneInsertion)
+{
+    Program p;
+    QAbstractItemModelTester tester(p.window.wordList().model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QSignalSpy inserted(p.window.wordList().model(), &QAbstractItemModel::rowsInserted);
+    p.click("PushButton7");
+    p.click("PushButton7");
+    EXPECT_EQ(words(p.form), (std::vector<std::string>{"baby", "diamond", "New Hampshire", "baby", "diamond",
+                                                        "New Hampshire"}));
+    EXPECT_EQ(inserted.count(), 6);
+    EXPECT_EQ(p.window.wordList().model()->rowCount(), 6);
+}
+
+TEST(MainWindowGui, ResultRowsShowCheckBoxesTheUserCanClear)
+{
+    Program p;
+    const int row = p.form.ListView2().append("ba·by");
+    p.form.ListView2().setSubItem(row, 1, "2");
+    p.form.ListView2().setChecked(row, true);
+    QAbstractItemModel& model = *p.window.resultsList().model();
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), "2");
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    model.setData(model.index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_FALSE(p.form.ListView2().checked(1));
+}
+
+TEST(MainWindowGui, WordListAndDisplayOptionSurviveACloseAndRestart)
+{
+    {
+        Program first;
+        first.click("PushButton7");
+        first.form.ListView1().append("semi;colon");
+        QTest::mouseClick(first.window.findChild<QCheckBox*>("Check5"), Qt::LeftButton, {}, QPoint(5, 9));
+        first.window.close();
+    }
+    Program second;
+    EXPECT_EQ(words(second.form), (std::vector<std::string>{"baby", "diamond", "New Hampshire", "semi", "colon"}));
+    EXPECT_TRUE(second.window.displayOptionChecked());
+    second.form.PushButton1_Click();
+    second.window.close();
+    Program third;
+    EXPECT_EQ(third.form.ListView1().count(), 0);
+    EXPECT_EQ(third.settings.value("Zip Codes"), "");
+}
+
+TEST(MainWindowGui, HandEditedSettingsWithCommasComeBackWhole)
+{
+    std::string file;
+    {
+        QtSettings settings;
+        settings.setValue("Show word", "0");
+        file = settings.fileName();
+    }
+    {
+        std::ofstream out(file, std::ios::trunc);
+        out << "[Kestrova]\nZip%20Codes=one, two;three,four;\nShow%20word= 1\n";
+    }
+    Program p;
+    EXPECT_EQ(words(p.form), (std::vector<std::string>{"one, two", "three,four"}));
+    EXPECT_TRUE(p.window.displayOptionChecked());
+    EXPECT_EQ(p.settings.value("Show word"), "1");
+}
+
+} // namespace
+} // namespace kestrova

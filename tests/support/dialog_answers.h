@@ -1,0 +1,34 @@
+#pragma once
+// Answers the real Qt dialogs a command opens, the way a person would: once the dialog is up, the
+// answer is typed or clicked into it. Arm the answer before the command that opens the dialog.
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace kestrova::testing {
+
+void answerNextDialog(std::function<void(QWidget& dialog)> answer);
+
+struct SeenBox {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Every box shown while this lives is read and closed with OK.
+class MessageBoxWatcher {
+public:
+    MessageBoxWatcher();
+    ~MessageBoxWatcher();
+    std::vector<SeenBox> seen;
+
+private:
+    class QTimer* m_timer;
+};
+
+void typeIntoNextInputBox(const QString& text, bool pressOk = true);
+
+} // namespace kestrova::testing
