@@ -5,7 +5,12 @@
 
 namespace kestrova {
 
-Form1::Form1(Form1Services services) : m_services(std::move(services)), m_reporter(m_services.messages) {}
+Form1::Form1(Form1Services services)
+    : m_services(std::move(services)), m_reporter(m_services.messages),
+      m_webLookup(m_services.webDocuments, m_services.events),
+      m_offlineLookup(m_services.offlineDocuments, m_services.events)
+{
+}
 
 ErrorTrap Form1::trap(std::string_view handler)
 {
@@ -50,6 +55,9 @@ void Form1::Form_Load()
     m_results.setColumnWidth(2, 2000);
 
     for (const std::string& word : restoreWordList(m_services.settings)) m_words.append(word);
+
+    const std::string host = ReadSetting(m_services.settings, kDictionaryHostKey, "");
+    m_lookupOptions.host = host.empty() ? std::string(kDefaultDictionaryHost) : host;
 }
 
 void Form1::Form_QueryUnload()

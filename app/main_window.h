@@ -5,6 +5,7 @@
 #include "app/home_page.h"
 #include "app/word_lists.h"
 #include "common/error_report.h"
+#include "lookup/syllable_lookup.h"
 #include "platform/event_loop.h"
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
@@ -34,7 +35,9 @@ struct Form1Services {
     EventLoop& events;
     Shell& shell;
     RandomSource& random;
-    std::string programFolder; // without a trailing separator
+    HtmlDocumentFactory& webDocuments;
+    HtmlDocumentFactory& offlineDocuments; // for the dictionary host "offline"
+    std::string programFolder;             // without a trailing separator
     StartupSteps startup;
 };
 
@@ -57,6 +60,10 @@ public:
     void ListView2_DblClick();
     void ListView2_KeyDown(int keyCode);
     void Check5_Click();
+    void PushButton17_Click(); // Start Splitting
+
+    // The dictionary host the lookup uses; "offline" selects the built-in offline dictionary.
+    const std::string& dictionaryHost() const { return m_lookupOptions.host; }
 
 private:
     ErrorTrap trap(std::string_view handler);
@@ -66,6 +73,9 @@ private:
     MessageBoxErrorReporter m_reporter;
     ListView m_words;
     ListView m_results;
+    LookupOptions m_lookupOptions;
+    SyllableLookup m_webLookup;
+    SyllableLookup m_offlineLookup;
 };
 
 void CenterForm(MainWindowView& window);

@@ -6,6 +6,8 @@
 #include "platform/qt/qt_event_loop.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_shell.h"
+#include "platform/offline/offline_dictionary.h"
+#include "platform/web/web_documents.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,9 +26,14 @@ int main(int argc, char* argv[])
     kestrova::QtEventLoop events;
     kestrova::QtShell shell;
     kestrova::TimeSeededRandom random;
+    kestrova::WebOptions webOptions;
+    webOptions.userAgent = "Kestrova/" KESTROVA_VERSION;
+    kestrova::WebDocumentFactory webDocuments(webOptions);
+    kestrova::OfflineDocumentFactory offlineDocuments(KESTROVA_HYPHEN_DICTIONARY);
     const std::string programFolder = QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString();
 
-    kestrova::Form1 form({window, messages, input, settings, events, shell, random, programFolder, {}});
+    kestrova::Form1 form(
+        {window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments, programFolder, {}});
     window.attach(form);
     form.Form_Load();
     window.show();

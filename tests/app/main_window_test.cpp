@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "tests/support/scripted.h"
+#include "tests/support/scripted_pages.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using namespace kestrova::testing;
 struct Harness {
     explicit Harness(double random = 0.5, std::string folder = "/nonexistent")
         : view(journal), randomSource(random),
-          form({view, messages, input, settings, events, shell, randomSource, std::move(folder),
+          form({view, messages, input, settings, events, shell, randomSource, documents, documents, std::move(folder),
                 {[this] { journal.push_back("skin"); }, [this] { journal.push_back("online"); },
                  [this] { journal.push_back("splash"); }}})
     {
@@ -27,6 +28,7 @@ struct Harness {
     CountingEventLoop events;
     RecordingShell shell;
     ScriptedRandom randomSource;
+    ScriptedDocuments documents;
     Form1 form;
 };
 

@@ -6,6 +6,8 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_loop.h"
 #include "platform/qt/qt_settings.h"
+#include "platform/offline/offline_dictionary.h"
+#include "platform/web/web_documents.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/scripted.h"
 
@@ -31,7 +33,7 @@ using namespace kestrova::testing;
 struct Program {
     Program()
         : messages(&window), input(&window),
-          form({window, messages, input, settings, events, shell, random, "/nonexistent", {}})
+          form({window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments, "/nonexistent", {}})
     {
         window.attach(form);
         form.Form_Load();
@@ -48,6 +50,8 @@ struct Program {
     QtEventLoop events;
     RecordingShell shell;
     ScriptedRandom random{0.5};
+    WebDocumentFactory webDocuments{WebOptions{5000}};
+    OfflineDocumentFactory offlineDocuments{KESTROVA_HYPHEN_DICTIONARY};
     Form1 form;
 };
 

@@ -1,0 +1,49 @@
+// "Start Splitting": the lookup run over the window's two lists.
+
+#include "app/main_window.h"
+
+namespace kestrova {
+
+namespace {
+
+class WindowLookupTarget final : public LookupTarget {
+public:
+    WindowLookupTarget(ListView& words, ListView& results, MainWindowView& view, MessageBox& messages)
+        : m_words(words), m_results(results), m_view(view), m_messages(messages)
+    {
+    }
+
+    int wordCount() const override { return m_words.count(); }
+    std::string word(int position) const override { return std::string(m_words.text(position)); }
+    void clearResults() override { m_results.clear(); }
+    int addResult(const std::string& text) override { return m_results.append(text); }
+    void setResultCount(int row, const std::string& count) override { m_results.setSubItem(row, 1, count); }
+    void checkResult(int row) override { m_results.setChecked(row, true); }
+    void scrollToResult(int row) override { m_results.scrollIntoView(row); }
+    bool displayOptionTicked() const override { return m_view.displayOptionChecked(); }
+    void setProgress(int value) override { m_view.setProgress(value); }
+    void setBusy(bool busy) override { m_view.setPointerMode(busy ? PointerMode::Busy : PointerMode::Default); }
+    void showDone(const std::string& text) override
+    {
+        m_messages.show(text, std::string(kApplicationTitle), MessageIcon::None);
+    }
+
+private:
+    ListView& m_words;
+    ListView& m_results;
+    MainWindowView& m_view;
+    MessageBox& m_messages;
+};
+
+} // namespace
+
+void Form1::PushButton17_Click()
+{
+    SyllableLookup& lookup = m_lookupOptions.host == kOfflineHost ? m_offlineLookup : m_webLookup;
+    if (m_webLookup.running() || m_offlineLookup.running()) return; // a second press during a run
+    ErrorTrap t = trap("PushButton17_Click");
+    WindowLookupTarget target(m_words, m_results, m_services.view, m_services.messages);
+    lookup.run(t, target, m_lookupOptions);
+}
+
+} // namespace kestrova

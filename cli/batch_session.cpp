@@ -1,0 +1,147 @@
+#include "cli/batch_session.h"
+
+#include "app/word_lists.h"
+#include "cli/output_formats.h"
+#include "common/failure.h"
+#include "common/utf8.h"
+#include "common/window_helpers.h"
+#include "io/atomic_file.h"
+#include "io/word_file.h"
+#include "lookup/headword.h"
+#include "lookup/syllable_lookup.h"
+
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace kestrova {
+
+namespace {
+
+constexpr const char* kProgram = "kestrova-split: ";
+
+class StreamReporter final : public ErrorReporter {
+public:
+    explicit StreamReporter(std::ostream& errors) : m_errors(errors) {}
+    void report(const std::string& description, const std::string&, int step) override
+    {
+        m_errors << kProgram << description << " (at step " << step << ")\n";
+    }
+
+private:
+    std::ostream& m_errors;
+};
+
+class BatchTarget final : public LookupTarget {
+public:
+    BatchTarget(const ListView& words, ListView& results, bool showWord, BatchStreams& streams, bool progress)
+        : m_words(words), m_results(results), m_showWord(showWord), m_streams(streams), m_progress(progress)
+    {
+    }
+
+    int wordCount() const override { return m_words.count(); }
+    std::string word(int position) const override { return std::string(m_words.text(position)); }
+    void clearResults() override { m_results.clear(); }
+    int addResult(const std::string& text) override { return m_results.append(text); }
+    void setResultCount(int row, const std::string& count) override { m_results.setSubItem(row, 1, count); }
+    void checkResult(int row) override { m_results.setChecked(row, true); }
+    void scrollToResult(int) override {}
+    bool displayOptionTicked() const override { return m_showWord; }
+    void setProgress(int value) override
+    {
+        if (!m_progress) return;
+        if (value == 0) {
+            m_streams.errors << "\r\033[K" << std::flush;
+        } else {
+            m_streams.errors << "\r" << value << "% of " << m_words.count() << " words" << std::flush;
+        }
+    }
+    void setBusy(bool) override {}
+    void showDone(const std::string&) override {}
+
+private:
+    const ListView& m_words;
+    ListView& m_results;
+    bool m_showWord;
+    BatchStreams& m_streams;
+    bool m_progress;
+};
+
+// Reads the words of the options and files into the list; false when some input was bad.
+bool readWords(const SplitOptions& options, ListView& words, BatchStreams& streams)
+{
+    for (const std::string& word : options.words) words.append(word);
+    const AppendWords append = [&](std::span<const std::string_view> batch) { words.appendAll(batch); };
+    std::vector<std::string> files = options.files;
+    if (files.empty()) files.push_back("-");
+    bool good = true;
+    for (const std::string& file : files) {
+        try {
+            if (file == "-") {
+                const std::string bytes{std::istreambuf_iterator<char>(streams.input), {}};
+                splitWords(utf8::decodeText(bytes), append);
+            } else if (!FileExists(file)) {
+                streams.errors << kProgram << file << ": File not found\n";
+                good = false;
+            } else {
+                splitWords(readTextFile(file), append);
+            }
+        } catch (const std::exception& failure) {
+            streams.errors << kProgram << failure.what() << "\n";
+            good = false;
+        }
+    }
+    return good;
+}
+
+bool writeOutput(const SplitOptions& options, const std::string& text, BatchStreams& streams)
+{
+    try {
+        if (options.output) {
+            writeFileAtomically(*options.output, text);
+        } else {
+            streams.output << text << std::flush;
+        }
+        return true;
+    } catch (const std::exception& failure) {
+        streams.errors << kProgram << failure.what() << "\n";
+        return false;
+    }
+}
+
+} // namespace
+
+int runBatch(const SplitOptions& options, HtmlDocumentFactory& documents, EventLoop& events,
+             BatchStreams& streams)
+{
+    ListView words;
+    const bool inputGood = readWords(options, words, streams);
+    if (options.listOnly) {
+        std::string list;
+        for (int row = 1; row <= words.count(); ++row) (list += words.text(row)) += '\n';
+        return writeOutput(options, list, streams) && inputGood ? 0 : 2;
+    }
+
+    ListView results;
+    results.addColumn("Results");
+    results.addColumn("Syllables Count");
+    StreamReporter reporter(streams.errors);
+    ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
+    BatchTarget target(words, results, options.showWord, streams, streams.progressOnTerminal && !options.quiet);
+    LookupOptions lookupOptions;
+    lookupOptions.host = options.offline ? std::string(kOfflineHost)
+                                         : options.host.value_or(std::string(kDefaultDictionaryHost));
+    lookupOptions.pagesAhead = options.jobs;
+    SyllableLookup lookup(documents, events);
+    const LookupSummary summary = lookup.run(trap, target, lookupOptions);
+
+    if (summary.notLoaded > 0) {
+        const std::string done = doneMessage(summary);
+        streams.errors << kProgram << done.substr(done.find('\n') + 1) << "\n";
+    }
+    if (!writeOutput(options, formatResults(results, options.format), streams)) return 2;
+    if (!inputGood) return 2;
+    return summary.notLoaded > 0 ? 1 : 0;
+}
+
+} // namespace kestrova

@@ -1,0 +1,23 @@
+#pragma once
+// One run of kestrova-split: read the words, look them up, write the results.
+
+#include "cli/split_options.h"
+#include "platform/event_loop.h"
+#include "platform/html_document.h"
+
+#include <iosfwd>
+
+namespace kestrova {
+
+struct BatchStreams {
+    std::istream& input;
+    std::ostream& output;
+    std::ostream& errors;
+    bool progressOnTerminal; // standard error is a terminal
+};
+
+// Returns the exit status: 0 every page loaded, 1 some pages did not, 2 bad input.
+int runBatch(const SplitOptions& options, HtmlDocumentFactory& documents, EventLoop& events,
+             BatchStreams& streams);
+
+} // namespace kestrova

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of kestrova-split.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrova {
+
+enum class OutputFormat { Text, Clipboard, Tsv, Csv, Json };
+
+struct SplitOptions {
+    std::vector<std::string> words; // -w, before the files' words
+    std::vector<std::string> files; // "-" is standard input; none: standard input
+    std::optional<std::string> host;
+    bool offline = false;
+    bool showWord = false;
+    OutputFormat format = OutputFormat::Text;
+    int jobs = 6;
+    int timeoutSeconds = 30;
+    bool listOnly = false;
+    std::optional<std::string> output;
+    bool quiet = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Throws std::invalid_argument with a one-line message for bad usage.
+SplitOptions parseSplitOptions(const std::vector<std::string>& arguments);
+
+extern const char* const kSplitUsage;
+
+} // namespace kestrova

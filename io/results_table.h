@@ -1,0 +1,22 @@
+#pragma once
+// The results as aligned text: the text-export table (a header line, then the checked rows; every cell
+// padded with spaces to its column's width and followed by a tab; CR LF after every line) and the
+// clipboard text (the checked rows only, the last tab and then trailing spaces removed). Widths count
+// characters over every row, checked or not; the clipboard's do not count the header.
+
+#include "platform/event_loop.h"
+#include "platform/list_view.h"
+
+#include <string>
+#include <vector>
+
+namespace kestrova {
+
+// Yields to the event loop once for every so many cells, so a long table keeps the window responsive.
+inline constexpr int kCellsPerYield = 4096;
+
+std::vector<std::size_t> columnWidths(const ListSource& list, bool countHeaders, EventLoop* events);
+std::string resultsTableText(const ListSource& list, EventLoop* events = nullptr);
+std::string clipboardText(const ListSource& list, EventLoop* events = nullptr);
+
+} // namespace kestrova

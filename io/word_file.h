@@ -1,0 +1,31 @@
+#pragma once
+// Reading word files: the words of a text are its maximal runs of characters other than the space,
+// tab, line feed, carriage return and the 32 ASCII punctuation characters. A file is read as UTF-8 when
+// it is valid UTF-8 (a byte-order mark dropped), otherwise as Windows-1252.
+
+#include "platform/message_box.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrova {
+
+// Receives the words in file order, in batches.
+using AppendWords = std::function<void(std::span<const std::string_view> words)>;
+
+bool isWordSeparator(unsigned char c);
+
+// Calls append with the words of the UTF-8 text, in batches of at most batchSize words.
+void splitWords(std::string_view text, const AppendWords& append, std::size_t batchSize = 65536);
+
+// The file's bytes decoded to UTF-8; throws Failure naming the file when it cannot be read.
+std::string readTextFile(const std::string& path);
+
+// Appends the words of the file. A missing file shows "File not found" and reads nothing; any other
+// failure throws, after the words read before it were appended.
+void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages);
+
+} // namespace kestrova

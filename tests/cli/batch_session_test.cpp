@@ -1,0 +1,115 @@
+// kestrova-split: the batch run against a real server, and the real program's exit status.
+
+#include "cli/batch_session.h"
+#include "platform/offline/offline_dictionary.h"
+#include "platform/qt/qt_event_loop.h"
+#include "platform/web/web_documents.h"
+#include "tests/support/page_server.h"
+#include "tests/support/temp_folder.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace kestrova {
+namespace {
+
+using namespace kestrova::testing;
+
+struct Batch {
+    int run(const std::vector<std::string>& arguments, const std::string& stdinText = "")
+    {
+        input.str(stdinText);
+        BatchStreams streams{input, output, errors, false};
+        return runBatch(parseSplitOptions(arguments), arguments.size() && arguments[0] == "--offline"
+                                                          ? static_cast<HtmlDocumentFactory&>(offline)
+                                                          : web,
+                        events, streams);
+    }
+    std::istringstream input;
+    std::ostringstream output, errors;
+    QtEventLoop events;
+    WebDocumentFactory web{WebOptions{3000}};
+    OfflineDocumentFactory offline{KESTROVA_HYPHEN_DICTIONARY};
+};
+
+TEST(BatchSession, TextFormatIsTheExportTableByteForByte)
+{
+    PageServer server;
+    server.page("example", headwordPage("ex·am·ple"));
+    server.page("a", headwordPage("a"));
+    server.start();
+    Batch batch;
+    EXPECT_EQ(batch.run({"--host", server.host(), "-w", "example", "-w", "a", "-w", "unknown"}), 0);
+    EXPECT_EQ(batch.output.str(), "Results  \tSyllables Count\t\r\n"
+                                  "ex·am·ple\t3              \t\r\n"
+                                  "a        \t1              \t\r\n");
+    EXPECT_EQ(batch.errors.str(), "");
+}
+
+TEST(BatchSession, ClipboardAndMachineFormats)
+{
+    Batch batch;
+    EXPECT_EQ(batch.run({"--offline", "--format", "clipboard", "-w", "baby", "-w", "a"}), 0);
+    EXPECT_EQ(batch.output.str(), "ba·by\t2\r\na    \t1\r\n");
+    Batch csv;
+    EXPECT_EQ(csv.run({"--offline", "--format", "csv", "--show-word"}, "baby"), 0);
+    EXPECT_EQ(csv.output.str(), "Results,Syllables Count\r\nbaby - ba·by,2\r\n");
+    Batch json;
+    EXPECT_EQ(json.run({"--offline", "--format", "json"}, "\"quoted\""), 0);
+    EXPECT_EQ(json.output.str(), "[\n  {\"result\": \"quot·ed\", \"syllables\": 2}\n]\n");
+}
+
+TEST(BatchSession, ListPrintsTheWordsOfTheFilesAndMissingFilesExitWithTwo)
+{
+    TempFolder folder;
+    const std::string crlf = folder.write("crlf.txt", "one two\r\nthree\r\n");
+    const std::string cr = folder.write("cr.txt", "one two\rthree\r");
+    const std::string bom = folder.write("bom.txt", "\xEF\xBB\xBF" "Don't stop: well-being (42 cats).");
+    const std::string cp1252 = folder.write("cp.txt", "caf\xE9");
+    Batch batch;
+    EXPECT_EQ(batch.run({"--list", "-w", "first word", crlf, cr, folder.file("missing.txt"), bom, cp1252}), 2);
+    EXPECT_EQ(batch.output.str(), "first word\none\ntwo\nthree\none\ntwo\nthree\nDon\nt\nstop\nwell\nbeing\n42\ncats\n"
+                                  "café\n");
+    EXPECT_EQ(batch.errors.str(), "kestrova-split: " + folder.file("missing.txt") + ": File not found\n");
+}
+
+TEST(BatchSession, UnreachableHostExitsWithOneAndSaysWhy)
+{
+    Batch batch;
+    EXPECT_EQ(batch.run({"--host", "127.0.0.1:" + std::to_string(closedPort()), "-w", "a", "-w", "b"}), 1);
+    EXPECT_EQ(batch.errors.str(), "kestrova-split: 2 words could not be looked up: connection refused.\n");
+    EXPECT_EQ(batch.output.str(), "Results\tSyllables Count\t\r\n");
+}
+
+TEST(BatchSession, BadUsageIsOneLine)
+{
+    EXPECT_THROW(parseSplitOptions({"--jobs", "0"}), std::invalid_argument);
+    EXPECT_THROW(parseSplitOptions({"--format", "xml"}), std::invalid_argument);
+    EXPECT_THROW(parseSplitOptions({"--frobnicate"}), std::invalid_argument);
+    EXPECT_THROW(parseSplitOptions({"--host"}), std::invalid_argument);
+    const SplitOptions options = parseSplitOptions({"--jobs=3", "--", "-w"});
+    EXPECT_EQ(options.jobs, 3);
+    EXPECT_EQ(options.files, std::vector<std::string>{"-w"});
+}
+
+TEST(BatchSession, TheProgramWritesItsOutputFileAndExitStatus)
+{
+    TempFolder folder;
+    QProcess program;
+    program.start(KESTROVA_SPLIT, {"--offline", "-q", "-o", QString::fromStdString(folder.file("out.txt")), "-"});
+    program.write("syllable\n");
+    program.closeWriteChannel();
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(readFile(folder.file("out.txt")), "Results   \tSyllables Count\t\r\nsyl·la·ble\t3              \t\r\n");
+
+    program.start(KESTROVA_SPLIT, {"--bogus"});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_EQ(program.readAllStandardError(), "kestrova-split: unknown option '--bogus'\nTry 'kestrova-split --help'.\n");
+}
+
+} // namespace
+} // namespace kestrova

@@ -1,0 +1,220 @@
+#include "lookup/syllable_lookup.h"
+#include "tests/support/scripted.h"
+#include "tests/support/scripted_pages.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova {
+namespace {
+
+using namespace kestrova::testing;
+
+struct Row {
+    std::string text;
+    std::string count;
+    bool checked = false;
+    bool operator==(const Row&) const = default;
+};
+
+class ListTarget final : public LookupTarget {
+public:
+    int wordCount() const override { return static_cast<int>(words.size()); }
+    std::string word(int position) const override { return words.at(static_cast<std::size_t>(position - 1)); }
+    void clearResults() override { rows.clear(); }
+    int addResult(const std::string& text) override
+    {
+        rows.push_back({text, "", false});
+        if (onRow) onRow();
+        return static_cast<int>(rows.size());
+    }
+    void setResultCount(int row, const std::string& count) override { rows.at(row - 1).count = count; }
+    void checkResult(int row) override { rows.at(row - 1).checked = true; }
+    void scrollToResult(int row) override { scrolled.push_back(row); }
+    bool displayOptionTicked() const override { return ticked; }
+    void setProgress(int value) override { progress.push_back(value); }
+    void setBusy(bool busy) override { busyStates.push_back(busy); }
+    void showDone(const std::string& text) override { done.push_back(text); }
+
+    std::vector<std::string> words;
+    std::vector<Row> rows;
+    std::vector<int> scrolled, progress;
+    std::vector<bool> busyStates;
+    std::vector<std::string> done;
+    bool ticked = false;
+    std::function<void()> onRow;
+};
+
+struct Harness {
+    ScriptedDocuments documents;
+    CountingEventLoop events;
+    ScriptedMessageBox box;
+    MessageBoxErrorReporter reporter{box};
+    ErrorTrap trap{reporter, commandLocation("PushButton17_Click")};
+    ListTarget target;
+
+    void page(const std::string& word, const std::string& html, int polls = 0)
+    {
+        documents.pages["http://dict/dictionary/" + word] = {html, polls, std::nullopt};
+    }
+    LookupSummary run(int ahead = 6)
+    {
+        SyllableLookup lookup(documents, events);
+        return lookup.run(trap, target, {"dict", ahead});
+    }
+};
+
+std::string classic(const std::string& h2)
+{
+    return "<div class=\"headword\"><h2>" + h2 + "</h2></div>";
+}
+
+TEST(SyllableLookup, FirstMatchingHeadwordDecidesAndOthersAreSkipped)
+{
+    Harness h;
+    h.target.words = {"two", "noh2", "case", "classes", "missing", "homograph", "nested", "empty"};
+    h.page("two", classic("first·one") + classic("sec·ond"));
+    h.page("noh2", "<div class=\"headword\"><h1>no</h1></div>" + classic("lat·er"));
+    h.page("case", "<div class=\"Headword\"><h2>up·per</h2></div>");
+    h.page("classes", "<div class=\"headword main\"><h2>two·class</h2></div>");
+    h.page("missing", "<p>no such word</p>");
+    h.page("homograph", classic("<sup>1</sup>ex&#183;am&middot;ple"));
+    h.page("nested", classic("<span><b>ba</b><i>&#xB7;</i>by</span> <!-- c --> "));
+    h.page("empty", classic(""));
+    h.run();
+    EXPECT_EQ(h.target.rows, (std::vector<Row>{{"first·one", "2", true}, {"lat·er", "2", true},
+                                                {"ex·am·ple", "3", true}, {"ba·by", "2", true}, {"", "0", true}}));
+    EXPECT_EQ(h.target.scrolled, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(h.target.done, std::vector<std::string>{"Done."});
+    EXPECT_TRUE(h.box.shown.empty());
+}
+
+TEST(SyllableLookup, PresentDayLayoutIsTriedOnlyWhenTheClassicFindsNothing)
+{
+    Harness h;
+    h.target.words = {"today", "earlier", "both"};
+    h.page("today", "<h1>today</h1><span class=\"word-syllables-entry\">to\u200B·day</span>");
+    h.page("earlier", "<span class=\"other\">x</span><span class=\"word-syllables\">ear·li·er</span>");
+    h.page("both", "<span class=\"word-syllables-entry\">new</span>" + classic("clas·sic"));
+    h.run();
+    EXPECT_EQ(h.target.rows, (std::vector<Row>{{"to·day", "2", true}, {"ear·li·er", "3", true},
+                                                {"clas·sic", "2", true}}));
+}
+
+TEST(SyllableLookup, ProgressBusyPointerAndTheDisplayOptionPerRow)
+{
+    Harness h;
+    h.target.words = {" baby ", "diamond", "x", "New Hampshire"};
+    h.page("%20baby%20", classic("ba·by"), 3);
+    h.page("diamond", classic("di·a·mond"));
+    h.page("New%20Hampshire", classic("New Hamp·shire"));
+    h.target.ticked = true;
+    h.target.onRow = [&] { h.target.ticked = false; }; // cleared during the run: later rows follow
+    h.run();
+    EXPECT_EQ(h.target.rows, (std::vector<Row>{{"baby - ba·by", "2", true}, {"di·a·mond", "3", true},
+                                                {"New·Hamp·shire", "3", true}}));
+    EXPECT_EQ(h.target.progress, (std::vector<int>{25, 50, 75, 100, 0}));
+    EXPECT_EQ(h.target.busyStates, (std::vector<bool>{true, false}));
+    EXPECT_GE(h.events.waits, 3);
+}
+
+TEST(SyllableLookup, EmptyWordListClearsResultsAndSaysDone)
+{
+    Harness h;
+    h.target.rows = {{"old", "1", true}};
+    h.run();
+    EXPECT_TRUE(h.target.rows.empty());
+    EXPECT_EQ(h.target.progress, std::vector<int>{0});
+    EXPECT_EQ(h.target.done, std::vector<std::string>{"Done."});
+}
+
+TEST(SyllableLookup, ResultsAreTheSameForEveryWindowAndRequestsStayInOrder)
+{
+    std::vector<std::vector<Row>> outcomes;
+    for (int ahead : {1, 2, 6, 50}) {
+        Harness h;
+        for (int i = 0; i < 20; ++i) {
+            const std::string word = "w" + std::to_string(i);
+            h.target.words.push_back(word);
+            if (i % 3) h.page(word, classic(word + "·x"), i % 4);
+        }
+        h.target.words.push_back("w1"); // the same word twice gives two rows
+        h.run(ahead);
+        outcomes.push_back(h.target.rows);
+        EXPECT_EQ(h.documents.requested.size(), 21u);
+        EXPECT_EQ(h.documents.requested.front(), "http://dict/dictionary/w0");
+    }
+    for (const auto& rows : outcomes) EXPECT_EQ(rows, outcomes.front());
+    EXPECT_EQ(outcomes.front().size(), 14u);
+}
+
+TEST(SyllableLookup, PagesThatDidNotLoadAreCountedInTheDoneMessage)
+{
+    Harness h;
+    h.target.words = {"a", "b", "c", "d"};
+    h.documents.pages["http://dict/dictionary/a"] = {"", 0, "connection refused"};
+    h.documents.pages["http://dict/dictionary/b"] = {classic("bee"), 0, std::nullopt};
+    h.documents.pages["http://dict/dictionary/c"] = {"", 0, "time limit reached"};
+    h.documents.pages["http://dict/dictionary/d"] = {"", 0, "connection refused"};
+    const LookupSummary summary = h.run();
+    EXPECT_EQ(summary.notLoaded, 3);
+    EXPECT_EQ(h.target.rows.size(), 1u);
+    EXPECT_EQ(h.target.done, std::vector<std::string>{"Done.\n3 words could not be looked up: connection refused."});
+    EXPECT_EQ(doneMessage({1, 0, 1, "host not found"}), "Done.\n1 word could not be looked up: host not found.");
+}
+
+TEST(SyllableLookup, APageThatCannotBeCreatedOrReadIsReportedOnceAndTheRunGoesOn)
+{
+    Harness h;
+    h.target.words = {"a", "b"};
+    h.documents.creationFails = true;
+    h.run();
+    ASSERT_EQ(h.box.shown.size(), 2u); // one report per word, at step 110
+    EXPECT_NE(h.box.shown[0].text.find("Permission denied\r\nin Pellwick11/7/2013.Form1.PushButton17_Click at line 110"),
+              std::string::npos);
+    EXPECT_EQ(h.target.done.size(), 1u);
+
+    Harness unreadable;
+    unreadable.target.words = {"a", "b"};
+    unreadable.documents.pages["http://dict/dictionary/a"] = {classic("a"), 0, std::nullopt, true};
+    unreadable.page("b", classic("bee"));
+    unreadable.run();
+    ASSERT_EQ(unreadable.box.shown.size(), 1u);
+    EXPECT_NE(unreadable.box.shown[0].text.find("at line 112"), std::string::npos);
+    EXPECT_EQ(unreadable.target.rows, (std::vector<Row>{{"bee", "1", true}}));
+}
+
+TEST(SyllableLookup, WordsRemovedDuringTheRunEndItCleanlyAndASecondRunIsIgnored)
+{
+    Harness h;
+    h.target.words = {"a", "b", "c", "d"};
+    for (auto w : {"a", "b", "c", "d"}) h.page(w, classic(std::string(w) + "·1"), 2);
+    SyllableLookup lookup(h.documents, h.events);
+    bool nestedRan = false;
+    h.events.onEvents = [&] {
+        if (h.target.rows.size() == 1 && h.target.words.size() == 4) {
+            h.target.words.resize(1); // the user clears most of the list meanwhile
+            ListTarget other;
+            nestedRan = lookup.run(h.trap, other, {"dict", 6}).words > 0 || !other.done.empty();
+        }
+    };
+    lookup.run(h.trap, h.target, {"dict", 6});
+    EXPECT_FALSE(nestedRan);
+    EXPECT_EQ(h.target.rows, (std::vector<Row>{{"a·1", "2", true}}));
+    EXPECT_TRUE(h.box.shown.empty());
+    EXPECT_EQ(h.target.done.size(), 1u);
+}
+
+TEST(SyllableLookup, APrefetchedPageOfAWordThatMovedIsLoadedAgain)
+{
+    Harness h;
+    h.target.words = {"a", "b", "c"};
+    for (auto w : {"a", "b", "c"}) h.page(w, classic(w), 1);
+    h.events.onEvents = [&] {
+        if (h.target.words.size() == 3 && h.target.rows.empty()) h.target.words.erase(h.target.words.begin() + 1);
+    };
+    h.run();
+    EXPECT_EQ(h.target.rows, (std::vector<Row>{{"a", "1", true}, {"c", "1", true}}));
+}
+
+} // namespace
+} // namespace kestrova
