@@ -9,6 +9,7 @@
 #include "platform/offline/offline_dictionary.h"
 #include "platform/web/web_documents.h"
 #include "tests/support/dialog_answers.h"
+#include "tests/support/page_server.h"
 #include "tests/support/scripted.h"
 
 #include <QAbstractItemModelTester>
@@ -248,6 +249,38 @@ TEST(MainWindowGui, HandEditedSettingsWithCommasComeBackWhole)
     EXPECT_EQ(words(p.form), (std::vector<std::string>{"one, two", "three,four"}));
     EXPECT_TRUE(p.window.displayOptionChecked());
     EXPECT_EQ(p.settings.value("Show word"), "1");
+}
+
+TEST(MainWindowGui, StartSplittingLooksUpEveryWordThroughTheRealWindow)
+{
+    PageServer server;
+    server.page("baby", headwordPage("ba·by"));
+    server.page("diamond", headwordPage("di&#183;a&#183;mond"));
+    server.page("New Hampshire", headwordPage("New Hamp·shire")); // the server matches the decoded path
+    server.start();
+    {
+        QtSettings settings;
+        settings.setValue("Dictionary host", server.host());
+        settings.setValue("Zip Codes", "baby;unknown;diamond;New Hampshire;");
+    }
+    Program p;
+    EXPECT_EQ(p.form.dictionaryHost(), server.host());
+    QTest::mouseClick(p.window.findChild<QCheckBox*>("Check5"), Qt::LeftButton, {}, QPoint(5, 9));
+    MessageBoxWatcher boxes;
+    p.click("PushButton17");
+
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "Done.");
+    EXPECT_EQ(boxes.seen[0].title, "Kestrova");
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
+    QAbstractItemModel& model = *p.window.resultsList().model();
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), "baby - ba·by");
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), "3");
+    EXPECT_EQ(model.data(model.index(2, 0)).toString(), "New Hampshire - New·Hamp·shire");
+    EXPECT_EQ(model.data(model.index(2, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(p.window.findChild<QProgressBar*>("ProgressBar1")->value(), 0);
+    EXPECT_EQ(p.window.pointerMode(), PointerMode::Default);
 }
 
 } // namespace
