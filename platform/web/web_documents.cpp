@@ -50,7 +50,8 @@ public:
         m_deadline.stop();
         if (!m_reply) return;
         m_reply->disconnect(this);
-        m_reply->abort();
+        // Aborting a finished reply would close its connection, which the next page can reuse.
+        if (!m_reply->isFinished()) m_reply->abort();
         m_reply->deleteLater();
         m_reply = nullptr;
     }

@@ -1,0 +1,144 @@
+// The lookup of 200 words against a local server that adds 40 ms to every page: pages loading one
+// after another against six at once, in one run. Prints both times, their ratio, and CPU time as a
+// share of wall time (the wait must sleep in the event loop, not spin).
+
+#include "lookup/syllable_lookup.h"
+#include "platform/qt/qt_event_loop.h"
+#include "platform/web/web_documents.h"
+#include "tests/support/page_server.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kestrova {
+namespace {
+
+constexpr int kWords = 200;
+constexpr auto kLatency = std::chrono::milliseconds(0);
+
+class CountingTarget final : public LookupTarget {
+public:
+    int wordCount() const override { return kWords; }
+    std::string word(int position) const override { return "w" + std::to_string(position); }
+    void clearResults() override { rows = 0; }
+    int addResult(const std::string&) override { return ++rows; }
+    void setResultCount(int, const std::string&) override {}
+    void checkResult(int) override {}
+    void scrollToResult(int) override {}
+    bool displayOptionTicked() const override { return false; }
+    void setProgress(int) override {}
+    void setBusy(bool) override {}
+    void showDone(const std::string&) override {}
+    int rows = 0;
+};
+
+class SilentReporter final : public ErrorReporter {
+public:
+    void report(const std::string&, const std::string&, int) override {}
+};
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Figures {
+    double wall = 0;
+    double cpuShare = 0;
+};
+std::map<int, Figures>& figures()
+{
+    static std::map<int, Figures> byWindow;
+    return byWindow;
+}
+
+// The server runs in a child process, so that the CPU time measured is the program's alone. It ends
+// with the benchmark, and by itself after two minutes at the most.
+class ServerProcess {
+public:
+    ServerProcess()
+    {
+        int channel[2];
+        if (pipe(channel) != 0) throw std::runtime_error("pipe");
+        m_child = fork();
+        if (m_child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            alarm(120);
+            testing::PageServer server;
+            server.routes().set_tcp_nodelay(true);
+            server.routes().Get(R"(/dictionary/(w\d+))", [](const httplib::Request& q, httplib::Response& r) {
+                std::this_thread::sleep_for(kLatency);
+                r.set_content(testing::headwordPage(q.matches[1].str() + "·syl"), "text/html");
+            });
+            const int port = server.port();
+            (void)!write(channel[1], &port, sizeof port);
+            server.start();
+            pause();
+            _exit(0);
+        }
+        close(channel[1]);
+        if (read(channel[0], &m_port, sizeof m_port) != sizeof m_port) throw std::runtime_error("server");
+        close(channel[0]);
+    }
+    ~ServerProcess()
+    {
+        kill(m_child, SIGTERM);
+        waitpid(m_child, nullptr, 0);
+    }
+    std::string host() const { return "127.0.0.1:" + std::to_string(m_port); }
+
+private:
+    pid_t m_child = -1;
+    int m_port = 0;
+};
+
+void BM_Lookup200Words(benchmark::State& state)
+{
+    ServerProcess server;
+    WebDocumentFactory documents;
+    QtEventLoop events;
+    SilentReporter reporter;
+    const int window = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        CountingTarget target;
+        ErrorTrap trap(reporter, "bench");
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = cpuSeconds();
+        SyllableLookup(documents, events).run(trap, target, {server.host(), window});
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = cpuSeconds() - cpuStart;
+        if (target.rows != kWords) state.SkipWithError("not every word got its row");
+        figures()[window] = {wall, cpu / wall};
+        state.counters["cpu_share"] = cpu / wall;
+    }
+}
+BENCHMARK(BM_Lookup200Words)->Arg(1)->Arg(6)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kestrova
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    auto& f = kestrova::figures();
+    if (f.count(1) && f.count(6)) {
+        std::printf("lookup of 200 words, 40 ms a page: one at a time %.2f s, six at once %.2f s, ratio %.1fx\n",
+                    f[1].wall, f[6].wall, f[1].wall / f[6].wall);
+        std::printf("CPU time / wall time: %.1f%% (one at a time), %.1f%% (six at once)\n", 100 * f[1].cpuShare,
+                    100 * f[6].cpuShare);
+    }
+}
