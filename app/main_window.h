@@ -6,11 +6,15 @@
 #include "app/word_lists.h"
 #include "common/error_report.h"
 #include "lookup/syllable_lookup.h"
+#include "io/atomic_file.h"
+#include "platform/clipboard.h"
+#include "platform/common_dialog.h"
 #include "platform/event_loop.h"
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include "platform/spreadsheet.h"
 
 #include <functional>
 #include <string>
@@ -37,6 +41,10 @@ struct Form1Services {
     RandomSource& random;
     HtmlDocumentFactory& webDocuments;
     HtmlDocumentFactory& offlineDocuments; // for the dictionary host "offline"
+    CommonDialog& dialog;                  // CommonDialog1, shared by the open and save commands
+    Clipboard& clipboard;
+    SpreadsheetAutomation& spreadsheet;
+    FileSystemCalls& files;
     std::string programFolder;             // without a trailing separator
     StartupSteps startup;
 };
@@ -61,6 +69,10 @@ public:
     void ListView2_KeyDown(int keyCode);
     void Check5_Click();
     void PushButton17_Click(); // Start Splitting
+    void PushButton3_Click();  // Load Words From File
+    void PushButton4_Click();  // Save Results As Text File
+    void PushButton5_Click();  // Copy Results To File
+    void PushButton13_Click(); // Save Results As Excel File
 
     // The dictionary host the lookup uses; "offline" selects the built-in offline dictionary.
     const std::string& dictionaryHost() const { return m_lookupOptions.host; }
@@ -68,6 +80,7 @@ public:
 private:
     ErrorTrap trap(std::string_view handler);
     void showMessage(const std::string& text, MessageIcon icon);
+    void loadWordFile(ErrorTrap& t, int step, const std::string& path);
 
     Form1Services m_services;
     MessageBoxErrorReporter m_reporter;

@@ -26,6 +26,7 @@ public:
 
     int append(std::string_view text); // returns the new row's number
     void appendAll(std::span<const std::string_view> texts); // one insertion for the whole batch
+    void reserve(std::size_t rows, std::size_t bytes) { m_text.reserve(count() + rows, m_text.bytes() + bytes); }
     void setSubItem(int row, int index, std::string_view text);
     void setChecked(int row, bool on);
     void scrollIntoView(int row);

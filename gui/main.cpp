@@ -2,11 +2,14 @@
 
 #include "app/main_window.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_common_dialog.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_loop.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/offline/offline_dictionary.h"
+#include "platform/sheet/xlsx_spreadsheet.h"
 #include "platform/web/web_documents.h"
 
 #include <QApplication>
@@ -30,10 +33,16 @@ int main(int argc, char* argv[])
     webOptions.userAgent = "Kestrova/" KESTROVA_VERSION;
     kestrova::WebDocumentFactory webDocuments(webOptions);
     kestrova::OfflineDocumentFactory offlineDocuments(KESTROVA_HYPHEN_DICTIONARY);
+    kestrova::QtCommonDialog dialog(&window);
+    kestrova::QtClipboard clipboard;
+    kestrova::QtProgramLauncher launcher;
+    kestrova::XlsxSpreadsheet spreadsheet(launcher);
+    kestrova::FileSystemCalls files;
     const std::string programFolder = QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString();
 
     kestrova::Form1 form(
-        {window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments, programFolder, {}});
+        {window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments, dialog, clipboard,
+         spreadsheet, files, programFolder, {}});
     window.attach(form);
     form.Form_Load();
     window.show();

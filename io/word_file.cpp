@@ -55,6 +55,18 @@ bool isWordSeparator(unsigned char c)
     return kSeparators[c];
 }
 
+std::size_t countWords(std::string_view text)
+{
+    std::size_t words = 0;
+    bool inWord = false;
+    for (unsigned char c : text) {
+        const bool separator = kSeparators[c];
+        words += !separator && !inWord;
+        inWord = !separator;
+    }
+    return words;
+}
+
 void splitWords(std::string_view text, const AppendWords& append, std::size_t batchSize)
 {
     std::vector<std::string_view> batch;
@@ -86,13 +98,15 @@ std::string readTextFile(const std::string& path)
     return utf8::fromWindows1252(bytes);
 }
 
-void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages)
+void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages,
+                  const std::function<void(std::size_t words, std::size_t bytes)>& reserve)
 {
     if (!FileExists(path)) {
         messages.show("File not found", "Kestrova", MessageIcon::None);
         return;
     }
     const std::string text = readTextFile(path);
+    if (reserve) reserve(countWords(text), text.size());
     splitWords(text, append);
 }
 

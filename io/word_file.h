@@ -18,6 +18,9 @@ using AppendWords = std::function<void(std::span<const std::string_view> words)>
 
 bool isWordSeparator(unsigned char c);
 
+// The number of words of the text, so that a list can make room for them at once.
+std::size_t countWords(std::string_view text);
+
 // Calls append with the words of the UTF-8 text, in batches of at most batchSize words.
 void splitWords(std::string_view text, const AppendWords& append, std::size_t batchSize = 65536);
 
@@ -25,7 +28,9 @@ void splitWords(std::string_view text, const AppendWords& append, std::size_t ba
 std::string readTextFile(const std::string& path);
 
 // Appends the words of the file. A missing file shows "File not found" and reads nothing; any other
-// failure throws, after the words read before it were appended.
-void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages);
+// failure throws, after the words read before it were appended. reserve, when given, hears of the
+// number of words before the first is appended.
+void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages,
+                  const std::function<void(std::size_t words, std::size_t bytes)>& reserve = {});
 
 } // namespace kestrova

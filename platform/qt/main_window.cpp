@@ -163,7 +163,9 @@ void MainWindow::attach(Form1& form)
     const std::pair<const char*, void (Form1::*)()> handlers[] = {
         {"PushButton6", &Form1::PushButton6_Click}, {"PushButton7", &Form1::PushButton7_Click},
         {"PushButton1", &Form1::PushButton1_Click}, {"PushButton2", &Form1::PushButton2_Click},
-        {"PushButton17", &Form1::PushButton17_Click},
+        {"PushButton17", &Form1::PushButton17_Click}, {"PushButton3", &Form1::PushButton3_Click},
+        {"PushButton4", &Form1::PushButton4_Click},   {"PushButton5", &Form1::PushButton5_Click},
+        {"PushButton13", &Form1::PushButton13_Click},
     };
     for (const auto& [name, handler] : handlers) {
         connect(button(name), &QPushButton::clicked, this, [&form, handler] { (form.*handler)(); });

@@ -13,7 +13,8 @@ using namespace kestrova::testing;
 struct Harness {
     explicit Harness(double random = 0.5, std::string folder = "/nonexistent")
         : view(journal), randomSource(random),
-          form({view, messages, input, settings, events, shell, randomSource, documents, documents, std::move(folder),
+          form({view, messages, input, settings, events, shell, randomSource, documents, documents, dialog, clipboard,
+                spreadsheet, files, std::move(folder),
                 {[this] { journal.push_back("skin"); }, [this] { journal.push_back("online"); },
                  [this] { journal.push_back("splash"); }}})
     {
@@ -29,6 +30,10 @@ struct Harness {
     RecordingShell shell;
     ScriptedRandom randomSource;
     ScriptedDocuments documents;
+    ScriptedDialog dialog;
+    MemoryClipboard clipboard;
+    RecordingSpreadsheet spreadsheet;
+    FileSystemCalls files;
     Form1 form;
 };
 

@@ -5,7 +5,10 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_loop.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_common_dialog.h"
 #include "platform/qt/qt_settings.h"
+#include "platform/sheet/xlsx_spreadsheet.h"
 #include "platform/offline/offline_dictionary.h"
 #include "platform/web/web_documents.h"
 #include "tests/support/dialog_answers.h"
@@ -29,12 +32,29 @@ namespace {
 
 using namespace kestrova::testing;
 
+// Finds a spreadsheet program but records instead of starting it.
+class RecordingLauncher final : public ProgramLauncher {
+public:
+    std::optional<std::string> find(const std::string& program) override
+    {
+        if (program == "soffice") return "/usr/bin/soffice";
+        return std::nullopt;
+    }
+    bool startDetached(const std::string& program, const std::vector<std::string>& arguments) override
+    {
+        started.push_back({program, arguments});
+        return true;
+    }
+    std::vector<std::pair<std::string, std::vector<std::string>>> started;
+};
+
 // The running program, put together as main() does, with a shell and random source that never open
 // a browser.
 struct Program {
     Program()
-        : messages(&window), input(&window),
-          form({window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments, "/nonexistent", {}})
+        : messages(&window), input(&window), dialog(&window),
+          form({window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments, dialog, clipboard,
+                spreadsheet, files, "/nonexistent", {}})
     {
         window.attach(form);
         form.Form_Load();
@@ -53,6 +73,11 @@ struct Program {
     ScriptedRandom random{0.5};
     WebDocumentFactory webDocuments{WebOptions{5000}};
     OfflineDocumentFactory offlineDocuments{KESTROVA_HYPHEN_DICTIONARY};
+    QtCommonDialog dialog;
+    QtClipboard clipboard;
+    RecordingLauncher launcher;
+    XlsxSpreadsheet spreadsheet{launcher};
+    FileSystemCalls files;
     Form1 form;
 };
 

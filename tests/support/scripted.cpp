@@ -1,5 +1,7 @@
 #include "tests/support/scripted.h"
 
+#include "common/failure.h"
+
 namespace kestrova::testing {
 
 std::string ScriptedInputBox::ask(const std::string& prompt, const std::string& title)
@@ -57,6 +59,54 @@ bool ScriptedView::loadCustomPointer(const std::string& path)
 {
     m_journal.push_back("cursor " + path);
     return true;
+}
+
+void ScriptedDialog::answer(const std::string& kind)
+{
+    shown.push_back(kind + " " + title);
+    if (answers.empty()) return;
+    const std::optional<std::string> next = answers.front();
+    answers.pop_front();
+    if (next) m_name = *next; // a cancelled dialog leaves the name as it was
+}
+
+void MemoryClipboard::setText(const std::string& value)
+{
+    if (setFails) throw Failure("The clipboard is held by another program");
+    text = value;
+}
+
+namespace {
+
+class RecordingSheet final : public Worksheet, public Workbook, public SpreadsheetApplication {
+public:
+    explicit RecordingSheet(std::vector<std::string>& calls) : m_calls(calls) {}
+    void setCell(int r, int c, const std::string& t) override { log("cells(" + at(r, c) + ")=" + t); }
+    void setCellValue(int r, int c, const std::string& t) override { log("cells(" + at(r, c) + ").Value=" + t); }
+    void autoFitColumn(int c) override { log("Columns(" + std::to_string(c) + ").AutoFit"); }
+    void autoFitAllColumns() override { log("Columns.AutoFit"); }
+    Worksheet& activeSheet() override { return *this; }
+    Workbook& addWorkbook() override
+    {
+        log("Workbooks.Add");
+        return *this;
+    }
+    void setVisible(bool v) override { log(v ? "Visible=true" : "Visible=false"); }
+    void present() override { log("present"); }
+
+private:
+    static std::string at(int r, int c) { return std::to_string(r) + "," + std::to_string(c); }
+    void log(const std::string& call) { m_calls.push_back(call); }
+    std::vector<std::string>& m_calls;
+};
+
+} // namespace
+
+std::unique_ptr<SpreadsheetApplication> RecordingSpreadsheet::createApplication()
+{
+    if (cannotStart) throw Failure("No spreadsheet program could be started");
+    calls.push_back("create");
+    return std::make_unique<RecordingSheet>(calls);
 }
 
 } // namespace kestrova::testing

@@ -2,11 +2,14 @@
 // Small scripted implementations of the platform interfaces, for what a test cannot drive for real.
 
 #include "app/home_page.h"
+#include "platform/clipboard.h"
+#include "platform/common_dialog.h"
 #include "platform/event_loop.h"
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include "platform/spreadsheet.h"
 
 #include <deque>
 #include <functional>
@@ -107,6 +110,48 @@ public:
 
 private:
     std::vector<std::string>& m_journal;
+};
+
+// The shared file dialog, answering each showing with the next scripted name ("" = cancel).
+class ScriptedDialog final : public CommonDialog {
+public:
+    void setFileName(const std::string& name) override { m_name = name; }
+    std::string fileName() const override { return m_name; }
+    void setFlags(long value) override { flags = value; }
+    void setDialogTitle(const std::string& value) override { title = value; }
+    void setFilter(const std::string& value) override { filter = value; }
+    void showOpen() override { answer("open"); }
+    void showSave() override { answer("save"); }
+
+    std::deque<std::optional<std::string>> answers; // nothing: cancelled
+    std::vector<std::string> shown;
+    long flags = 0;
+    std::string title, filter;
+
+private:
+    void answer(const std::string& kind);
+    std::string m_name;
+};
+
+class MemoryClipboard final : public Clipboard {
+public:
+    void clear() override
+    {
+        text.reset();
+        ++clears;
+    }
+    void setText(const std::string& value) override;
+    std::optional<std::string> text = std::string("previous");
+    int clears = 0;
+    bool setFails = false;
+};
+
+// Records every call, in order, as "call(arguments)".
+class RecordingSpreadsheet final : public SpreadsheetAutomation {
+public:
+    std::unique_ptr<SpreadsheetApplication> createApplication() override;
+    std::vector<std::string> calls;
+    bool cannotStart = false;
 };
 
 } // namespace kestrova::testing

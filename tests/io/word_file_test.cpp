@@ -1,0 +1,69 @@
+#include "io/word_file.h"
+#include "tests/support/scripted.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova {
+namespace {
+
+using namespace kestrova::testing;
+
+std::vector<std::string> wordsOf(std::string_view text, std::size_t batch = 65536)
+{
+    std::vector<std::string> words;
+    splitWords(text, [&](std::span<const std::string_view> got) { words.insert(words.end(), got.begin(), got.end()); },
+               batch);
+    EXPECT_EQ(countWords(text), words.size());
+    return words;
+}
+
+TEST(WordFile, WordsAreTheRunsBetweenSeparators)
+{
+    EXPECT_EQ(wordsOf("Don't stop: well-being (42 cats)."),
+              (std::vector<std::string>{"Don", "t", "stop", "well", "being", "42", "cats"}));
+    EXPECT_EQ(wordsOf("~`!@#$%^&*()_+|-=\\{}[]:\";'<>?,./ \t\r\n"), std::vector<std::string>{});
+    EXPECT_EQ(wordsOf(""), std::vector<std::string>{});
+    EXPECT_EQ(wordsOf("caf\xC3\xA9\xC2\xB7noir \xE2\x80\x94 na\xC3\xAFve"),
+              (std::vector<std::string>{"caf\xC3\xA9\xC2\xB7noir", "\xE2\x80\x94", "na\xC3\xAFve"}));
+}
+
+TEST(WordFile, BatchesKeepTheOrderAndALongLineIsSimplySplit)
+{
+    std::string prose;
+    for (int i = 0; i < 40000; ++i) prose += "w" + std::to_string(i) + (i % 7 ? " " : ",  ");
+    const std::vector<std::string> words = wordsOf(prose, 1000);
+    ASSERT_EQ(words.size(), 40000u);
+    EXPECT_EQ(words[32768], "w32768");
+    EXPECT_EQ(words.back(), "w39999");
+}
+
+TEST(WordFile, LineEndingsEncodingsAndByteOrderMark)
+{
+    TempFolder folder;
+    const std::vector<std::string> expected{"one", "two", "three", "caf\xC3\xA9"};
+    for (const char* ending : {"\r\n", "\n", "\r"}) {
+        const std::string path = folder.write("f.txt", std::string("one two") + ending + "three" + ending + "caf\xC3\xA9" + ending);
+        EXPECT_EQ(wordsOf(readTextFile(path)), expected) << ending;
+    }
+    EXPECT_EQ(wordsOf(readTextFile(folder.write("bom.txt", "\xEF\xBB\xBF" "one two\r\nthree caf\xC3\xA9"))), expected);
+    EXPECT_EQ(wordsOf(readTextFile(folder.write("cp.txt", "one two\r\nthree caf\xE9"))), expected);
+}
+
+TEST(WordFile, MissingFileSaysSoOnceAndUnreadableFileThrows)
+{
+    TempFolder folder;
+    ScriptedMessageBox box;
+    std::vector<std::string> words;
+    const AppendWords append = [&](std::span<const std::string_view> got) { words.insert(words.end(), got.begin(), got.end()); };
+    LoadWordFile(append, folder.file("missing.txt"), box);
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, "File not found");
+    EXPECT_EQ(box.shown[0].title, "Kestrova");
+    EXPECT_EQ(box.shown[0].icon, MessageIcon::None);
+    EXPECT_THROW(LoadWordFile(append, folder.path().string(), box), std::exception); // a folder
+    EXPECT_TRUE(words.empty());
+}
+
+} // namespace
+} // namespace kestrova
