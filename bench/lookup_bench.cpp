@@ -23,7 +23,7 @@ namespace kestrova {
 namespace {
 
 constexpr int kWords = 200;
-constexpr auto kLatency = std::chrono::milliseconds(0);
+constexpr auto kLatency = std::chrono::milliseconds(40);
 
 class CountingTarget final : public LookupTarget {
 public:
@@ -76,7 +76,6 @@ public:
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             alarm(120);
             testing::PageServer server;
-            server.routes().set_tcp_nodelay(true);
             server.routes().Get(R"(/dictionary/(w\d+))", [](const httplib::Request& q, httplib::Response& r) {
                 std::this_thread::sleep_for(kLatency);
                 r.set_content(testing::headwordPage(q.matches[1].str() + "·syl"), "text/html");

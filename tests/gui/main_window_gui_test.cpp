@@ -14,8 +14,12 @@
 #include "tests/support/dialog_answers.h"
 #include "tests/support/page_server.h"
 #include "tests/support/scripted.h"
+#include "tests/support/temp_folder.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -306,6 +310,60 @@ TEST(MainWindowGui, StartSplittingLooksUpEveryWordThroughTheRealWindow)
     EXPECT_EQ(model.data(model.index(2, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(p.window.findChild<QProgressBar*>("ProgressBar1")->value(), 0);
     EXPECT_EQ(p.window.pointerMode(), PointerMode::Default);
+}
+
+// Types the names into the real file dialog, in the folder, and presses Enter, as a person would.
+void chooseInNextFileDialog(const std::string& folder, const QString& typed, QStringList* filters = nullptr,
+                            QString* title = nullptr)
+{
+    answerNextDialog([=](QWidget& widget) {
+        auto& dialog = dynamic_cast<QFileDialog&>(widget);
+        if (filters) *filters = dialog.nameFilters();
+        if (title) *title = dialog.windowTitle();
+        dialog.setDirectory(QString::fromStdString(folder));
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        name->setText(typed);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+TEST(MainWindowGui, LoadWordsFromTwoFilesChosenInTheRealOpenDialog)
+{
+    TempFolder folder;
+    folder.write("first.txt", "one two\r\nthree");
+    folder.write("second.txt", "\xEF\xBB\xBF" "four;five");
+    Program p;
+    QStringList filters;
+    QString title;
+    chooseInNextFileDialog(folder.path().string(), "\"second.txt\" \"first.txt\"", &filters, &title);
+    p.click("PushButton3");
+    EXPECT_EQ(title, "Load List(s) - Hold Ctrl to select multiple list files");
+    EXPECT_EQ(filters, (QStringList{"Text Files (*.txt)", "All Files (*)"}));
+    EXPECT_EQ(words(p.form), (std::vector<std::string>{"four", "five", "one", "two", "three"}));
+    EXPECT_EQ(p.window.pointerMode(), PointerMode::Default);
+}
+
+TEST(MainWindowGui, SaveAndCopyTheResultsThroughTheRealDialogAndClipboard)
+{
+    TempFolder folder;
+    folder.write("results.txt", "old");
+    Program p;
+    for (auto [text, count] : {std::pair{"ab", "1"}, {"abcd", "10"}}) {
+        const int row = p.form.ListView2().append(text);
+        p.form.ListView2().setSubItem(row, 1, count);
+        p.form.ListView2().setChecked(row, true);
+    }
+    QString title;
+    chooseInNextFileDialog(folder.path().string(), "results.txt", nullptr, &title);
+    p.click("PushButton4");
+    EXPECT_EQ(title, "Save");
+    EXPECT_EQ(readFile(folder.file("results.txt")),
+              "Results\tSyllables Count\t\r\nab     \t1              \t\r\nabcd   \t10             \t\r\n");
+    p.click("PushButton5");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ab  \t1\r\nabcd\t10\r\n");
+    p.click("PushButton13");
+    ASSERT_EQ(p.launcher.started.size(), 1u);
+    EXPECT_EQ(p.launcher.started[0].first, "/usr/bin/soffice");
 }
 
 } // namespace

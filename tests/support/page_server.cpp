@@ -13,6 +13,7 @@ namespace kestrova::testing {
 
 PageServer::PageServer()
 {
+    m_server.set_tcp_nodelay(true); // without it every answer waits for the client's delayed ACK
     m_port = m_server.bind_to_any_port("127.0.0.1");
     if (m_port <= 0) throw std::runtime_error("cannot bind a port on 127.0.0.1");
 }

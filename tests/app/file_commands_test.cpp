@@ -1,0 +1,144 @@
+#include "app/main_window.h"
+#include "tests/support/scripted.h"
+#include "tests/support/scripted_pages.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova {
+namespace {
+
+using namespace kestrova::testing;
+
+struct Harness {
+    Harness()
+        : view(journal), form({view, messages, input, settings, events, shell, random, documents, documents, dialog,
+                               clipboard, spreadsheet, files, "/nonexistent", {}})
+    {
+        form.Form_Load();
+        journal.clear();
+    }
+    std::vector<std::string> words()
+    {
+        std::vector<std::string> out;
+        for (int row = 1; row <= form.ListView1().count(); ++row) out.emplace_back(form.ListView1().text(row));
+        return out;
+    }
+    void result(const char* text, const char* count, bool checked = true)
+    {
+        const int row = form.ListView2().append(text);
+        form.ListView2().setSubItem(row, 1, count);
+        form.ListView2().setChecked(row, checked);
+    }
+
+    std::vector<std::string> journal;
+    ScriptedView view;
+    ScriptedMessageBox messages;
+    ScriptedInputBox input;
+    MemorySettings settings;
+    CountingEventLoop events;
+    RecordingShell shell;
+    ScriptedRandom random{0.5};
+    ScriptedDocuments documents;
+    ScriptedDialog dialog;
+    MemoryClipboard clipboard;
+    RecordingSpreadsheet spreadsheet;
+    FileSystemCalls files;
+    Form1 form;
+};
+
+TEST(FileCommands, CancellingTheOpenDialogChangesNothingNotEvenThePointer)
+{
+    Harness h;
+    h.dialog.answers = {std::nullopt};
+    h.form.PushButton3_Click();
+    EXPECT_TRUE(h.words().empty());
+    EXPECT_TRUE(h.journal.empty());
+    EXPECT_EQ(h.dialog.title, "Load List(s) - Hold Ctrl to select multiple list files");
+    EXPECT_EQ(h.dialog.filter, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|");
+    EXPECT_EQ(h.dialog.flags, 2621953);
+}
+
+TEST(FileCommands, SeveralFilesLoadInTheDialogsOrderAndAMissingOneSaysSoOnce)
+{
+    TempFolder folder;
+    folder.write("b.txt", "beta gamma");
+    folder.write("a.txt", "alpha");
+    Harness h;
+    h.dialog.answers = {folder.path().string() + std::string("\0b.txt\0gone.txt\0a.txt", 21)};
+    h.form.PushButton3_Click();
+    EXPECT_EQ(h.words(), (std::vector<std::string>{"beta", "gamma", "alpha"}));
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].text, "File not found");
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"pointer 11", "pointer 0"}));
+}
+
+TEST(FileCommands, OneFileIsUsedAsReturnedAndAFailureInsideItIsReportedAtStep120)
+{
+    TempFolder folder;
+    Harness h;
+    h.dialog.answers = {folder.write("one.txt", "same same"), folder.path().string()};
+    h.form.PushButton3_Click();
+    h.form.PushButton3_Click(); // a folder: it exists but cannot be read as a file
+    EXPECT_EQ(h.words(), (std::vector<std::string>{"same", "same"}));
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_NE(h.messages.shown[0].text.find("in Pellwick11/7/2013.Form1.PushButton3_Click at line 120"),
+              std::string::npos);
+    EXPECT_EQ(h.journal.back(), "pointer 0");
+}
+
+TEST(FileCommands, SaveWritesTheTableAndCancelWritesNothing)
+{
+    TempFolder folder;
+    Harness h;
+    h.result("ab", "1");
+    const std::string path = folder.file("results"); // no extension is added
+    h.dialog.answers = {path, std::nullopt};
+    h.form.PushButton4_Click();
+    EXPECT_EQ(readFile(path), "Results\tSyllables Count\t\r\nab     \t1              \t\r\n");
+    EXPECT_EQ(h.dialog.shown, std::vector<std::string>{"save Save"});
+    folder.write("results", "kept");
+    h.form.PushButton4_Click(); // cancelled: the dialog's name was emptied first
+    EXPECT_EQ(readFile(path), "kept");
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"pointer 11", "pointer 0"}));
+}
+
+TEST(FileCommands, AFailedSaveIsReportedAtStep120AndThePointerComesBack)
+{
+    TempFolder folder;
+    Harness h;
+    h.dialog.answers = {folder.file("no/such/folder/r.txt")};
+    h.form.PushButton4_Click();
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_NE(h.messages.shown[0].text.find("cannot write"), std::string::npos);
+    EXPECT_NE(h.messages.shown[0].text.find("PushButton4_Click at line 120"), std::string::npos);
+    EXPECT_EQ(h.journal.back(), "pointer 0");
+}
+
+TEST(FileCommands, CopyPutsTheCheckedRowsOnTheClipboardAndReportsAHeldClipboardAtStep106)
+{
+    Harness h;
+    h.result("ab", "1");
+    h.result("abcd", "10");
+    h.form.PushButton5_Click();
+    EXPECT_EQ(h.clipboard.text, "ab  \t1\r\nabcd\t10\r\n");
+    EXPECT_TRUE(h.messages.shown.empty());
+    h.clipboard.setFails = true;
+    h.form.PushButton5_Click();
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_NE(h.messages.shown[0].text.find("PushButton5_Click at line 106"), std::string::npos);
+}
+
+TEST(FileCommands, SpreadsheetExportRunsFromItsButton)
+{
+    Harness h;
+    h.form.PushButton13_Click();
+    EXPECT_TRUE(h.spreadsheet.calls.empty());
+    h.result("x", "1");
+    h.form.PushButton13_Click();
+    EXPECT_EQ(h.spreadsheet.calls.front(), "create");
+    EXPECT_EQ(h.spreadsheet.calls.back(), "present");
+}
+
+} // namespace
+} // namespace kestrova
