@@ -2,6 +2,7 @@
 
 #include "app/settings_store.h"
 #include "common/window_helpers.h"
+#include "lookup/connectivity_check.h"
 
 namespace kestrova {
 
@@ -33,15 +34,15 @@ void CenterForm(MainWindowView& window)
 void Form1::Form_Load()
 {
     MainWindowView& view = m_services.view;
-    if (m_services.startup.applySkin) m_services.startup.applySkin();
-    if (m_services.startup.checkOnline) m_services.startup.checkOnline();
+    ApplySkin(m_services.skin, view, m_services.programFolder);
+    CheckOnline(m_services.processes, m_services.events, m_services.messages);
     CenterForm(view);
     view.setTitle(std::string(kApplicationTitle));
     view.setApplicationIcon();
     const std::string cursor = m_services.programFolder + "/HAND-M.CUR";
     if (FileExists(cursor)) view.loadCustomPointer(cursor);
     MaybeShowHomePage(m_services.random, m_services.shell);
-    if (m_services.startup.showSplash) m_services.startup.showSplash();
+    m_services.splash.SplashShow();
 
     m_words.addColumn(" Words");
     m_words.setColumnWidth(1, 7000);

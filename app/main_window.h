@@ -4,7 +4,9 @@
 
 #include "app/home_page.h"
 #include "app/word_lists.h"
+#include "common/appearance.h"
 #include "common/error_report.h"
+#include "common/splash.h"
 #include "lookup/syllable_lookup.h"
 #include "io/atomic_file.h"
 #include "platform/clipboard.h"
@@ -13,23 +15,17 @@
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
+#include "platform/process.h"
 #include "platform/shell.h"
+#include "platform/skin.h"
 #include "platform/spreadsheet.h"
 
-#include <functional>
 #include <string>
 
 namespace kestrova {
 
 inline constexpr std::string_view kApplicationTitle = "Kestrova";
 inline constexpr int kDeleteKeyCode = 46;
-
-// Start-up steps whose work lives in other modules; an empty one is skipped.
-struct StartupSteps {
-    std::function<void()> applySkin;   // step 1
-    std::function<void()> checkOnline; // step 2
-    std::function<void()> showSplash;  // step 8
-};
 
 struct Form1Services {
     MainWindowView& view;
@@ -45,8 +41,10 @@ struct Form1Services {
     Clipboard& clipboard;
     SpreadsheetAutomation& spreadsheet;
     FileSystemCalls& files;
-    std::string programFolder;             // without a trailing separator
-    StartupSteps startup;
+    Skin& skin;                 // SkinFramework1
+    ProcessFactory& processes;  // for the connectivity check
+    Splash& splash;
+    std::string programFolder;  // without a trailing separator
 };
 
 class Form1 {
@@ -68,6 +66,8 @@ public:
     void ListView2_DblClick();
     void ListView2_KeyDown(int keyCode);
     void Check5_Click();
+    // The pointer handlers of the buttons, the window's background, the frame and the lists.
+    void pointerMoved(PointerArea area) { onPointerMoved(m_services.view, area); }
     void PushButton17_Click(); // Start Splitting
     void PushButton3_Click();  // Load Words From File
     void PushButton4_Click();  // Save Results As Text File

@@ -2,6 +2,7 @@
 // The program's settings: reading and writing text values by key, the stored form of the word list
 // ("Zip Codes": every row followed by ";"), and reading a stored number as the number at its start.
 
+#include "common/leading_number.h"
 #include "platform/settings.h"
 
 #include <string>
@@ -19,9 +20,6 @@ inline constexpr std::string_view kDictionaryHostKey = "Dictionary host";
 
 std::string ReadSetting(SettingsBackend& store, std::string_view key, std::string_view defaultText);
 void WriteSetting(SettingsBackend& store, std::string_view key, std::string_view text);
-
-// The numeric value at the start of a text: blanks skipped, then a decimal number; 0 when there is none.
-double leadingNumber(std::string_view text);
 
 std::string storedWordListText(const ListView& words);
 void storeWordList(SettingsBackend& store, const ListView& words);

@@ -1,19 +1,21 @@
 // kestrova: the desktop program. Builds the Qt backends, hands them to the main window's logic, runs.
 
 #include "app/main_window.h"
+#include "platform/offline/offline_dictionary.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_common_dialog.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_loop.h"
+#include "platform/qt/qt_process.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_shell.h"
-#include "platform/offline/offline_dictionary.h"
+#include "platform/qt/qt_skin.h"
+#include "platform/qt/splash_window.h"
 #include "platform/sheet/xlsx_spreadsheet.h"
 #include "platform/web/web_documents.h"
 
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +23,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Kestrova");
     QApplication::setOrganizationName("Orvanta");
     QApplication::setApplicationVersion(KESTROVA_VERSION);
+    const std::string programFolder = QApplication::applicationDirPath().toStdString();
 
     kestrova::MainWindow window;
     kestrova::QtMessageBox messages(&window);
@@ -38,11 +41,14 @@ int main(int argc, char* argv[])
     kestrova::QtProgramLauncher launcher;
     kestrova::XlsxSpreadsheet spreadsheet(launcher);
     kestrova::FileSystemCalls files;
-    const std::string programFolder = QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString();
+    kestrova::QtSkin skin(window);
+    kestrova::QtProcessFactory processes;
+    kestrova::SplashWindow splashWindow;
+    kestrova::SteadyClock clock;
+    kestrova::Splash splash(splashWindow, settings, events, clock, programFolder);
 
-    kestrova::Form1 form(
-        {window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments, dialog, clipboard,
-         spreadsheet, files, programFolder, {}});
+    kestrova::Form1 form({window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments,
+                          dialog, clipboard, spreadsheet, files, skin, processes, splash, programFolder});
     window.attach(form);
     form.Form_Load();
     window.show();

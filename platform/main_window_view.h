@@ -31,6 +31,9 @@ public:
     virtual void setPointerMode(PointerMode mode) = 0;
     // Loads a cursor file as the custom pointer image; false when it is not a loadable cursor.
     virtual bool loadCustomPointer(const std::string& path) = 0;
+    // The window, its frame and its check box take the system's button-face colour.
+    virtual void useButtonFaceColour() = 0;
+    virtual int windowHandle() const = 0;
 };
 
 } // namespace kestrova

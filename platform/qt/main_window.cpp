@@ -1,6 +1,7 @@
 #include "platform/qt/main_window.h"
 
 #include "app/main_window.h"
+#include "common/appearance.h"
 #include "platform/qt/app_icon.h"
 #include "platform/qt/list_control.h"
 #include "platform/qt/list_model.h"
@@ -8,7 +9,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QImageReader>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -41,6 +45,17 @@ void paintWhite(QWidget& widget)
     palette.setColor(QPalette::Button, Qt::white);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+// A Windows cursor file names its hot spot in its first directory entry; an icon file has none.
+QPoint cursorHotSpot(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {0, 0};
+    const QByteArray head = file.read(14);
+    if (head.size() < 14 || head[2] != 2) return {0, 0};
+    const auto word = [&](int at) { return static_cast<unsigned char>(head[at]) | static_cast<unsigned char>(head[at + 1]) << 8; };
+    return {word(10), word(12)};
 }
 
 } // namespace
@@ -154,6 +169,17 @@ void MainWindow::attach(Form1& form)
     connectList(*m_listView1, *m_model1, form.ListView1(), false);
     connectList(*m_listView2, *m_model2, form.ListView2(), true);
 
+    for (QPushButton* each : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool excel = each->objectName() == "PushButton13";
+        watchPointer(*each, static_cast<int>(excel ? PointerArea::ExcelButton : PointerArea::CommandButton));
+    }
+    watchPointer(*m_frame1, static_cast<int>(PointerArea::Frame));
+    for (auto [list, area] : {std::pair{m_listView1, PointerArea::WordList}, {m_listView2, PointerArea::ResultsList}}) {
+        watchPointer(*list->viewport(), static_cast<int>(area));
+        watchPointer(*list->header(), static_cast<int>(area));
+    }
+    setMouseTracking(true);
+
     m_listView1->onDoubleClick = [&form] { form.ListView1_DblClick(); };
     m_listView1->onKeyDown = [&form](int code) { form.ListView1_KeyDown(code); };
     m_listView2->onDoubleClick = [&form] { form.ListView2_DblClick(); };
@@ -235,10 +261,44 @@ void MainWindow::setPointerMode(PointerMode mode)
 
 bool MainWindow::loadCustomPointer(const std::string& path)
 {
-    const QPixmap image(QString::fromStdString(path));
+    QImageReader reader(QString::fromStdString(path));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
     if (image.isNull()) return false;
-    m_customPointer = QCursor(image);
+    m_customPointer = QCursor(QPixmap::fromImage(image), cursorHotSpot(path).x(), cursorHotSpot(path).y());
     return true;
+}
+
+void MainWindow::watchPointer(QWidget& widget, int area)
+{
+    widget.setMouseTracking(true);
+    widget.installEventFilter(this);
+    m_pointerAreas[&widget] = area;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_form && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
+        const auto it = m_pointerAreas.find(watched);
+        if (it != m_pointerAreas.end()) m_form->pointerMoved(static_cast<PointerArea>(it->second));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only the window's own background: moves over a child reach this only when the child ignores them.
+    if (m_form && !childAt(event->position().toPoint())) m_form->pointerMoved(PointerArea::Background);
+    QWidget::mouseMoveEvent(event);
+}
+
+void MainWindow::useButtonFaceColour()
+{
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_frame1), static_cast<QWidget*>(m_check5)}) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+        widget->setPalette(palette);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QWidget>
 
+#include <map>
 #include <optional>
 
 class QCheckBox;
@@ -41,6 +42,8 @@ public:
     PointerMode pointerMode() const override { return m_pointerMode; }
     void setPointerMode(PointerMode mode) override;
     bool loadCustomPointer(const std::string& path) override;
+    void useButtonFaceColour() override;
+    int windowHandle() const override { return static_cast<int>(winId()); }
 
     QPushButton* button(const char* name) const;
     ListControl& wordList() const { return *m_listView1; }
@@ -48,12 +51,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPushButton* addButton(const char* name, const char* caption, int left, int top, int width);
     ListControl* addList(const char* name, int top, int height);
     void connectList(ListControl& control, ListModel& model, class ListView& rows, bool checkable);
     void setTabOrder();
+    void watchPointer(QWidget& widget, int area);
 
     Form1* m_form = nullptr;
     ListControl* m_listView1;
@@ -65,6 +71,7 @@ private:
     QProgressBar* m_progressBar1;
     PointerMode m_pointerMode = PointerMode::Default;
     std::optional<QCursor> m_customPointer;
+    std::map<const QObject*, int> m_pointerAreas; // the controls with a pointer handler
 };
 
 } // namespace kestrova

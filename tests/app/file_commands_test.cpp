@@ -12,8 +12,9 @@ using namespace kestrova::testing;
 
 struct Harness {
     Harness()
-        : view(journal), form({view, messages, input, settings, events, shell, random, documents, documents, dialog,
-                               clipboard, spreadsheet, files, "/nonexistent", {}})
+        : view(journal), skin(journal), splashView(journal), splash(splashView, settings, events, clock, "/nonexistent"),
+          form({view, messages, input, settings, events, shell, random, documents, documents, dialog, clipboard,
+                spreadsheet, files, skin, processes, splash, "/nonexistent"})
     {
         form.Form_Load();
         journal.clear();
@@ -44,6 +45,11 @@ struct Harness {
     MemoryClipboard clipboard;
     RecordingSpreadsheet spreadsheet;
     FileSystemCalls files;
+    RecordingSkin skin;
+    ScriptedProcesses processes;
+    ScriptedSplashView splashView;
+    SteppingClock clock{1};
+    Splash splash;
     Form1 form;
 };
 

@@ -12,13 +12,13 @@ using namespace kestrova::testing;
 
 struct Harness {
     explicit Harness(double random = 0.5, std::string folder = "/nonexistent")
-        : view(journal), randomSource(random),
+        : view(journal), randomSource(random), skin(journal), splashView(journal),
+          splash(splashView, settings, events, clock, folder),
           form({view, messages, input, settings, events, shell, randomSource, documents, documents, dialog, clipboard,
-                spreadsheet, files, std::move(folder),
-                {[this] { journal.push_back("skin"); }, [this] { journal.push_back("online"); },
-                 [this] { journal.push_back("splash"); }}})
+                spreadsheet, files, skin, processes, splash, folder})
     {
         view.onCheckChanged = [this] { form.Check5_Click(); };
+        messages.onShow = [this] { journal.push_back("message " + messages.shown.back().text); };
     }
 
     std::vector<std::string> journal;
@@ -34,21 +34,47 @@ struct Harness {
     MemoryClipboard clipboard;
     RecordingSpreadsheet spreadsheet;
     FileSystemCalls files;
+    RecordingSkin skin;
+    ScriptedProcesses processes;
+    ScriptedSplashView splashView;
+    SteppingClock clock{0.5};
+    Splash splash;
     Form1 form;
 };
 
-TEST(Form1, StartUpRunsItsStepsInOrderAndCentresTheWindow)
+TEST(Form1, StartUpRunsEveryStepInItsOrder)
 {
-    Harness h;
+    TempFolder folder;
+    folder.write("x/o.cjs", "QPushButton { color: navy; }");
+    folder.write("HAND-M.CUR", "cursor");
+    folder.write("Splash/b.png", "picture");
+    folder.write("Splash/a.png", "picture");
+    Harness h(0.5, folder.path().string());
+    h.processes.output = "connect: Network is unreachable";
     h.form.Form_Load();
+    const std::string at = folder.path().string();
     // The screen is 1920 x 1080 pixels; the window's outer size 8160 x 9810 twips.
-    EXPECT_EQ(h.journal, (std::vector<std::string>{"skin", "online", "move 10320,3195", "title Kestrova", "icon",
-                                                   "splash"}));
+    EXPECT_EQ(h.journal, (std::vector<std::string>{
+                             "button face", "skin 2 " + at + "/x/o.cjs|", "skin 1 get", "skin 1 put 7", "skin 5 on",
+                             "skin 10 on", "skin 3 4242", "message You must be online to use this software accurately.",
+                             "move 10320,3195", "title Kestrova", "icon", "cursor " + at + "/HAND-M.CUR",
+                             "splash caption Kestrova", "splash picture a.png", "splash shown", "splash hidden"}));
+    EXPECT_EQ(h.processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 one.one.one.one"});
+    EXPECT_EQ(h.messages.shown[0].title, "Kestrova");
+    EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::None);
     EXPECT_EQ(h.form.ListView1().columnText(1), " Words");
     EXPECT_EQ(h.form.ListView2().columnCount(), 2);
     EXPECT_EQ(h.form.ListView2().columnText(2), "Syllables Count");
-    EXPECT_TRUE(h.settings.writes.empty()); // first start: nothing stored until the box changes
+}
+
+TEST(Form1, FirstStartWithoutOptionalFilesShowsNothingAndStoresNothing)
+{
+    Harness h;
+    h.form.Form_Load();
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"move 10320,3195", "title Kestrova", "icon"}));
+    EXPECT_TRUE(h.settings.writes.empty());
     EXPECT_FALSE(h.view.checked);
+    EXPECT_EQ(h.form.ListView1().count(), 0);
 }
 
 TEST(Form1, StartUpLoadsTheHandPointerOnlyWhenTheFileExists)
@@ -57,7 +83,7 @@ TEST(Form1, StartUpLoadsTheHandPointerOnlyWhenTheFileExists)
     folder.write("HAND-M.CUR", "cursor");
     Harness h(0.5, folder.path().string());
     h.form.Form_Load();
-    EXPECT_EQ(h.journal[5], "cursor " + folder.file("HAND-M.CUR"));
+    EXPECT_EQ(h.journal[3], "cursor " + folder.file("HAND-M.CUR"));
 }
 
 TEST(Form1, ShowWordReadingChecksTheBoxOnlyForOneAndRewritesIt)
@@ -99,9 +125,10 @@ TEST(Form1, RestoresTheStoredWordListAfterTheColumnsAndStoresItAtClose)
     EXPECT_EQ(h.form.ListView1().count(), 3);
     EXPECT_EQ(h.form.ListView1().text(3), "amond");
     h.form.ListView1().append("New Hampshire");
+    const int processedBefore = h.events.processed;
     h.form.Form_QueryUnload();
     EXPECT_EQ(h.settings.values.at("Zip Codes"), "baby;di;amond;New Hampshire;");
-    EXPECT_EQ(h.events.processed, 1);
+    EXPECT_EQ(h.events.processed, processedBefore + 1); // the event loop runs once after storing
 }
 
 TEST(Form1, AddOneWordAppliesTheOneWordRuleToThePlainSpaceOnly)

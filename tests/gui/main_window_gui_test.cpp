@@ -8,6 +8,8 @@
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_common_dialog.h"
 #include "platform/qt/qt_settings.h"
+#include "platform/qt/qt_skin.h"
+#include "platform/qt/splash_window.h"
 #include "platform/sheet/xlsx_spreadsheet.h"
 #include "platform/offline/offline_dictionary.h"
 #include "platform/web/web_documents.h"
@@ -57,8 +59,9 @@ public:
 struct Program {
     Program()
         : messages(&window), input(&window), dialog(&window),
+          skin(window), splash(splashWindow, settings, events, clock, "/nonexistent"),
           form({window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments, dialog, clipboard,
-                spreadsheet, files, "/nonexistent", {}})
+                spreadsheet, files, skin, processes, splash, "/nonexistent"})
     {
         window.attach(form);
         form.Form_Load();
@@ -82,6 +85,11 @@ struct Program {
     RecordingLauncher launcher;
     XlsxSpreadsheet spreadsheet{launcher};
     FileSystemCalls files;
+    QtSkin skin;
+    ScriptedProcesses processes; // never a real ping from a test
+    SplashWindow splashWindow;
+    SteadyClock clock;
+    Splash splash;
     Form1 form;
 };
 

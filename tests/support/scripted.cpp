@@ -2,6 +2,8 @@
 
 #include "common/failure.h"
 
+#include <algorithm>
+
 namespace kestrova::testing {
 
 std::string ScriptedInputBox::ask(const std::string& prompt, const std::string& title)
@@ -100,7 +102,43 @@ private:
     std::vector<std::string>& m_calls;
 };
 
+class ScriptedChild final : public ChildProcess {
+public:
+    explicit ScriptedChild(ScriptedProcesses& owner) : m_owner(owner) {}
+    bool start(const std::string& program, const std::vector<std::string>& arguments, CapturedStreams) override
+    {
+        std::string command = program;
+        for (const std::string& argument : arguments) command += " " + argument;
+        m_owner.commands.push_back(command);
+        return !m_owner.startFails;
+    }
+    long read(char* buffer, std::size_t size, int) override
+    {
+        const std::size_t n = std::min(size, m_owner.output.size() - m_read);
+        std::copy_n(m_owner.output.data() + m_read, n, buffer);
+        m_read += n;
+        return static_cast<long>(n);
+    }
+    void kill() override {}
+
+private:
+    ScriptedProcesses& m_owner;
+    std::size_t m_read = 0;
+};
+
 } // namespace
+
+std::unique_ptr<ChildProcess> ScriptedProcesses::create()
+{
+    if (pipeFails) return nullptr;
+    return std::make_unique<ScriptedChild>(*this);
+}
+
+std::optional<Size> ScriptedSplashView::loadPicture(const std::string& path)
+{
+    m_journal.push_back("splash picture " + path.substr(path.rfind('/') + 1));
+    return picture;
+}
 
 std::unique_ptr<SpreadsheetApplication> RecordingSpreadsheet::createApplication()
 {

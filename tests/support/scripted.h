@@ -8,7 +8,10 @@
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
+#include "platform/process.h"
 #include "platform/shell.h"
+#include "platform/skin.h"
+#include "platform/splash_view.h"
 #include "platform/spreadsheet.h"
 
 #include <deque>
@@ -101,6 +104,8 @@ public:
     PointerMode pointerMode() const override { return pointer; }
     void setPointerMode(PointerMode mode) override;
     bool loadCustomPointer(const std::string& path) override;
+    void useButtonFaceColour() override { m_journal.push_back("button face"); }
+    int windowHandle() const override { return 4242; }
 
     std::function<void()> onCheckChanged; // the box's click handling
     bool checked = false;
@@ -152,6 +157,76 @@ public:
     std::unique_ptr<SpreadsheetApplication> createApplication() override;
     std::vector<std::string> calls;
     bool cannotStart = false;
+};
+
+// The skin engine's calls, in order, into a journal.
+class RecordingSkin final : public Skin {
+public:
+    explicit RecordingSkin(std::vector<std::string>& journal) : m_journal(journal) {}
+    void loadSkin(const std::string& path, const std::string& section) override
+    {
+        m_journal.push_back("skin 2 " + path + "|" + section);
+    }
+    int options() const override
+    {
+        m_journal.push_back("skin 1 get");
+        return 6;
+    }
+    void setOptions(int value) override { m_journal.push_back("skin 1 put " + std::to_string(value)); }
+    void setSwitch(int id, bool on) override { m_journal.push_back("skin " + std::to_string(id) + (on ? " on" : " off")); }
+    void applyWindow(int handle) override { m_journal.push_back("skin 3 " + std::to_string(handle)); }
+
+private:
+    std::vector<std::string>& m_journal;
+};
+
+// A child process that prints the scripted output, or cannot start.
+class ScriptedProcesses final : public ProcessFactory {
+public:
+    std::unique_ptr<ChildProcess> create() override;
+    std::string output = "64 bytes from 1.1.1.1: icmp_seq=1 ttl=57 time=4.1 ms";
+    bool startFails = false;
+    bool pipeFails = false;
+    std::vector<std::string> commands; // program and arguments, joined by spaces
+};
+
+// A clock that moves on by a step each time it is read.
+class SteppingClock final : public MonotonicClock {
+public:
+    explicit SteppingClock(double step) : m_step(step) {}
+    double seconds() const override { return m_now += m_step; }
+
+private:
+    double m_step;
+    mutable double m_now = 86399.0; // a second before midnight: the pause must not care
+};
+
+class ScriptedSplashView final : public SplashView {
+public:
+    explicit ScriptedSplashView(std::vector<std::string>& journal) : m_journal(journal) {}
+    void setCaption(const std::string& caption) override { m_journal.push_back("splash caption " + caption); }
+    std::optional<Size> loadPicture(const std::string& path) override;
+    void setImageSize(Size size) override { image = size; }
+    void setWindowSize(Size size) override { window = size; }
+    int checkBoxHeight() const override { return 285; }
+    void setCheckBoxTop(int top) override { checkTop = top; }
+    void setLines(const Line& l, const Line& t, const Line& r, const Line& b) override { lines = {l, t, r, b}; }
+    Size screenSize() const override { return {19200, 14400}; }
+    Size outerSize() const override { return window; }
+    void move(int left, int top) override { position = {left, top}; }
+    void showNonModal() override { m_journal.push_back("splash shown"); }
+    void hide() override { m_journal.push_back("splash hidden"); }
+    bool checkBoxChecked() const override { return checked; }
+
+    std::optional<Size> picture = Size{6000, 4500}; // nothing: not a picture
+    Size image, window;
+    int checkTop = 0;
+    std::vector<Line> lines;
+    Size position;
+    bool checked = false;
+
+private:
+    std::vector<std::string>& m_journal;
 };
 
 } // namespace kestrova::testing
