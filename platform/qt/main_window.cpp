@@ -278,9 +278,13 @@ void MainWindow::watchPointer(QWidget& widget, int area)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_form && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
+    // A move reaches a control's parent too when the child under the pointer ignores it (the frame hears
+    // of moves over its check box): only a move over the control itself is its own.
+    if (m_form && event->type() == QEvent::MouseMove) {
         const auto it = m_pointerAreas.find(watched);
-        if (it != m_pointerAreas.end()) m_form->pointerMoved(static_cast<PointerArea>(it->second));
+        const auto* widget = static_cast<QWidget*>(watched);
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (it != m_pointerAreas.end() && !widget->childAt(at)) m_form->pointerMoved(static_cast<PointerArea>(it->second));
     }
     return QWidget::eventFilter(watched, event);
 }

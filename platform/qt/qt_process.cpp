@@ -1,6 +1,8 @@
 #include "platform/qt/qt_process.h"
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace kestrova {
 
@@ -13,6 +15,9 @@ public:
     bool start(const std::string& program, const std::vector<std::string>& arguments,
                CapturedStreams streams) override
     {
+        // A program that cannot be run is refused here: QProcess 6.4 keeps a pipe open after a failed start.
+        const QString path = resolve(QString::fromStdString(program));
+        if (path.isEmpty()) return false;
         QStringList list;
         for (const std::string& argument : arguments) list << QString::fromStdString(argument);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -27,7 +32,7 @@ public:
             break;
         case CapturedStreams::Both: m_process.setProcessChannelMode(QProcess::MergedChannels); break;
         }
-        m_process.start(QString::fromStdString(program), list, QIODevice::ReadOnly);
+        m_process.start(path, list, QIODevice::ReadOnly);
         return m_process.waitForStarted(-1);
     }
 
@@ -38,7 +43,8 @@ public:
             if (m_process.state() == QProcess::Running && milliseconds >= 0) return -1; // the time ran out
             m_process.waitForFinished(-1); // the pipe closed: every last byte is in the buffer then
         }
-        return static_cast<long>(m_process.read(buffer, static_cast<qint64>(size)));
+        const qint64 got = m_process.read(buffer, static_cast<qint64>(size));
+        return got > 0 ? static_cast<long>(got) : 0; // a closed device reads as the end of the pipe
     }
 
     void kill() override
@@ -50,6 +56,15 @@ public:
     }
 
 private:
+    static QString resolve(const QString& program)
+    {
+        if (program.contains('/')) {
+            const QFileInfo file(program);
+            return file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
+        }
+        return QStandardPaths::findExecutable(program);
+    }
+
     QProcess m_process;
 };
 
