@@ -84,7 +84,7 @@ bool readWords(const SplitOptions& options, ListView& words, BatchStreams& strea
                 streams.errors << kProgram << file << ": File not found\n";
                 good = false;
             } else {
-                splitWords(readTextFile(file), append);
+                readWordFile(file, append);
             }
         } catch (const std::exception& failure) {
             streams.errors << kProgram << failure.what() << "\n";

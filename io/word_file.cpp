@@ -31,22 +31,48 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::string readBytes(const std::string& path)
-{
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) throw Failure("cannot open '" + path + "': " + std::strerror(errno));
-    std::string bytes;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        const long size = std::ftell(file.get());
-        if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-        std::rewind(file.get());
+constexpr std::size_t kPieceBytes = 1 << 20;
+
+class File {
+public:
+    explicit File(const std::string& path) : m_path(path), m_file(std::fopen(path.c_str(), "rb"))
+    {
+        if (!m_file) throw Failure("cannot open '" + path + "': " + std::strerror(errno));
     }
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    if (std::ferror(file.get())) throw Failure("cannot read '" + path + "': " + std::strerror(errno));
-    return bytes;
-}
+
+    // Calls use with pieces of the file that each end just after a separator (or at the end of the
+    // file), so that no word and no UTF-8 sequence is ever cut in two.
+    template <class Use>
+    void forEachPiece(Use&& use)
+    {
+        std::rewind(m_file.get());
+        std::string buffer;
+        std::size_t carried = 0;
+        while (true) {
+            buffer.resize(carried + kPieceBytes);
+            const std::size_t got = std::fread(buffer.data() + carried, 1, kPieceBytes, m_file.get());
+            if (std::ferror(m_file.get())) throw Failure("cannot read '" + m_path + "': " + std::strerror(errno));
+            const std::size_t size = carried + got;
+            if (got == 0) {
+                if (size > 0) use(std::string_view(buffer.data(), size));
+                return;
+            }
+            std::size_t end = size;
+            while (end > 0 && !kSeparators[static_cast<unsigned char>(buffer[end - 1])]) --end;
+            if (end == 0) { // one word longer than a piece: read on
+                carried = size;
+                continue;
+            }
+            use(std::string_view(buffer.data(), end));
+            buffer.erase(0, end);
+            carried = size - end;
+        }
+    }
+
+private:
+    std::string m_path;
+    std::unique_ptr<std::FILE, FileCloser> m_file;
+};
 
 } // namespace
 
@@ -88,14 +114,28 @@ void splitWords(std::string_view text, const AppendWords& append, std::size_t ba
     if (!batch.empty()) append(batch);
 }
 
-std::string readTextFile(const std::string& path)
+void readWordFile(const std::string& path, const AppendWords& append,
+                  const std::function<void(std::size_t words, std::size_t bytes)>& reserve)
 {
-    std::string bytes = readBytes(path);
-    if (utf8::isValid(bytes)) {
-        if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-        return bytes;
-    }
-    return utf8::fromWindows1252(bytes);
+    File file(path);
+    bool valid = true;
+    std::size_t words = 0, bytes = 0;
+    file.forEachPiece([&](std::string_view piece) {
+        valid = valid && utf8::isValid(piece);
+        words += countWords(piece);
+        bytes += piece.size();
+    });
+    if (reserve) reserve(words, bytes);
+    bool first = true;
+    file.forEachPiece([&](std::string_view piece) {
+        if (first && valid && piece.starts_with("\xEF\xBB\xBF")) piece.remove_prefix(3);
+        first = false;
+        if (valid) {
+            splitWords(piece, append);
+        } else {
+            splitWords(utf8::fromWindows1252(piece), append);
+        }
+    });
 }
 
 void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages,
@@ -105,9 +145,7 @@ void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox
         messages.show("File not found", "Kestrova", MessageIcon::None);
         return;
     }
-    const std::string text = readTextFile(path);
-    if (reserve) reserve(countWords(text), text.size());
-    splitWords(text, append);
+    readWordFile(path, append, reserve);
 }
 
 } // namespace kestrova

@@ -24,8 +24,11 @@ std::size_t countWords(std::string_view text);
 // Calls append with the words of the UTF-8 text, in batches of at most batchSize words.
 void splitWords(std::string_view text, const AppendWords& append, std::size_t batchSize = 65536);
 
-// The file's bytes decoded to UTF-8; throws Failure naming the file when it cannot be read.
-std::string readTextFile(const std::string& path);
+// Appends the words of the file, read a piece at a time so that a long file never sits in memory
+// whole: one pass decides the encoding and counts the words for reserve, a second one splits them.
+// Throws Failure naming the file when it cannot be read.
+void readWordFile(const std::string& path, const AppendWords& append,
+                  const std::function<void(std::size_t words, std::size_t bytes)>& reserve = {});
 
 // Appends the words of the file. A missing file shows "File not found" and reads nothing; any other
 // failure throws, after the words read before it were appended. reserve, when given, hears of the

@@ -1,8 +1,9 @@
 #pragma once
-// The report-style list control: a tree view without branches, one line per row, whose double-click
-// and key presses go to the program's handlers.
+// The report-style list control: a table without grid or row numbers, one line per row, whole rows
+// selected, whose double-click and key presses go to the program's handlers. A table view keeps no
+// item of its own for each row (a tree view does), so a list of millions of rows costs its rows.
 
-#include <QTreeView>
+#include <QTableView>
 
 #include <functional>
 #include <optional>
@@ -11,7 +12,7 @@ namespace kestrova {
 
 class ListSource;
 
-class ListControl final : public QTreeView {
+class ListControl final : public QTableView {
     Q_OBJECT
 public:
     explicit ListControl(QWidget* parent);
@@ -19,6 +20,7 @@ public:
     // Applies the column widths (twips) the list holds.
     void applyColumnWidths(const ListSource& rows);
     std::optional<int> selectedRow() const;
+    QHeaderView* header() const { return horizontalHeader(); }
 
     std::function<void()> onDoubleClick;
     std::function<void(int keyCode)> onKeyDown;

@@ -38,16 +38,42 @@ TEST(WordFile, BatchesKeepTheOrderAndALongLineIsSimplySplit)
     EXPECT_EQ(words.back(), "w39999");
 }
 
+std::vector<std::string> wordsOfFile(const std::string& path)
+{
+    std::vector<std::string> words;
+    std::size_t reserved = 0;
+    readWordFile(path, [&](std::span<const std::string_view> got) { words.insert(words.end(), got.begin(), got.end()); },
+                 [&](std::size_t count, std::size_t) { reserved = count; });
+    EXPECT_EQ(reserved, words.size());
+    return words;
+}
+
+TEST(WordFile, PiecesOfALongFileNeverCutAWordOrACharacter)
+{
+    TempFolder folder;
+    std::string text(1 << 20, 'a');                       // a word as long as a piece
+    text += " caf\xC3\xA9 ";
+    for (int i = 0; i < 300000; ++i) text += "w\xC3\xA9" + std::to_string(i) + (i % 2 ? "\n" : " ");
+    const std::vector<std::string> words = wordsOfFile(folder.write("long.txt", text));
+    ASSERT_EQ(words.size(), 300002u);
+    EXPECT_EQ(words[0].size(), std::size_t(1) << 20);
+    EXPECT_EQ(words[1], "caf\xC3\xA9");
+    EXPECT_EQ(words.back(), "w\xC3\xA9" "299999");
+    std::string latin(3 << 20, 'x');
+    latin += " caf\xE9"; // one byte that is not UTF-8, far past the first piece
+    EXPECT_EQ(wordsOfFile(folder.write("latin.txt", latin)).back(), "caf\xC3\xA9");
+}
+
 TEST(WordFile, LineEndingsEncodingsAndByteOrderMark)
 {
     TempFolder folder;
     const std::vector<std::string> expected{"one", "two", "three", "caf\xC3\xA9"};
     for (const char* ending : {"\r\n", "\n", "\r"}) {
         const std::string path = folder.write("f.txt", std::string("one two") + ending + "three" + ending + "caf\xC3\xA9" + ending);
-        EXPECT_EQ(wordsOf(readTextFile(path)), expected) << ending;
+        EXPECT_EQ(wordsOfFile(path), expected) << ending;
     }
-    EXPECT_EQ(wordsOf(readTextFile(folder.write("bom.txt", "\xEF\xBB\xBF" "one two\r\nthree caf\xC3\xA9"))), expected);
-    EXPECT_EQ(wordsOf(readTextFile(folder.write("cp.txt", "one two\r\nthree caf\xE9"))), expected);
+    EXPECT_EQ(wordsOfFile(folder.write("bom.txt", "\xEF\xBB\xBF" "one two\r\nthree caf\xC3\xA9")), expected);
+    EXPECT_EQ(wordsOfFile(folder.write("cp.txt", "one two\r\nthree caf\xE9")), expected);
 }
 
 TEST(WordFile, MissingFileSaysSoOnceAndUnreadableFileThrows)
