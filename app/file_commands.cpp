@@ -13,7 +13,8 @@ namespace kestrova {
 
 namespace {
 
-constexpr long kDialogFlags = kDialogLongNames | kDialogExplorer | kDialogMultipleSelection | kDialogReadOnlyTicked;
+constexpr long kDialogFlags =
+    kDialogLongNames | kDialogExplorer | kDialogMultipleSelection | kDialogReadOnlyTicked;
 constexpr const char* kTextFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|";
 
 std::vector<std::string> splitAtNul(const std::string& names)
@@ -41,7 +42,8 @@ void Form1::loadWordFile(ErrorTrap& t, int step, const std::string& path)
 {
     t.step(step, [&] {
         LoadWordFile([this](std::span<const std::string_view> words) { m_words.appendAll(words); }, path,
-                     m_services.messages, [this](std::size_t words, std::size_t bytes) { m_words.reserve(words, bytes); });
+                     m_services.messages,
+                     [this](std::size_t words, std::size_t bytes) { m_words.reserve(words, bytes); });
     });
 }
 
@@ -59,7 +61,7 @@ void Form1::PushButton3_Click()
     if (names.empty()) return;
     const std::vector<std::string> parts = splitAtNul(names); // 112
     t.step(114, [&] { m_services.view.setPointerMode(PointerMode::Busy); });
-    if (parts.size() == 1) { // 116
+    if (parts.size() == 1) {            // 116
         loadWordFile(t, 120, parts[0]); // 118, 120
     } else {
         for (std::size_t k = 1; k < parts.size(); ++k) { // 122 to 128

@@ -22,7 +22,10 @@ public:
     void scrollToResult(int row) override { m_results.scrollIntoView(row); }
     bool displayOptionTicked() const override { return m_view.displayOptionChecked(); }
     void setProgress(int value) override { m_view.setProgress(value); }
-    void setBusy(bool busy) override { m_view.setPointerMode(busy ? PointerMode::Busy : PointerMode::Default); }
+    void setBusy(bool busy) override
+    {
+        m_view.setPointerMode(busy ? PointerMode::Busy : PointerMode::Default);
+    }
     void showDone(const std::string& text) override
     {
         m_messages.show(text, std::string(kApplicationTitle), MessageIcon::None);

@@ -41,10 +41,10 @@ struct Form1Services {
     Clipboard& clipboard;
     SpreadsheetAutomation& spreadsheet;
     FileSystemCalls& files;
-    Skin& skin;                 // SkinFramework1
-    ProcessFactory& processes;  // for the connectivity check
+    Skin& skin;                // SkinFramework1
+    ProcessFactory& processes; // for the connectivity check
     Splash& splash;
-    std::string programFolder;  // without a trailing separator
+    std::string programFolder; // without a trailing separator
 };
 
 class Form1 {

@@ -2,7 +2,6 @@
 
 #include "app/word_lists.h"
 
-
 namespace kestrova {
 
 std::string ReadSetting(SettingsBackend& store, std::string_view key, std::string_view defaultText)

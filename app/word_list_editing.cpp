@@ -9,7 +9,7 @@ void Form1::PushButton6_Click()
     ErrorTrap t = trap("PushButton6_Click");
     std::string word;
     t.step(100, [&] { word = m_services.input.ask("Enter word to add: ", std::string(kApplicationTitle)); });
-    if (word.empty()) return; // 102
+    if (word.empty()) return;                  // 102
     if (word.find(' ') != std::string::npos) { // 104: only the plain space breaks the one-word rule
         t.step(106, [&] { showMessage("Must be one word only.", MessageIcon::Exclamation); });
         return;

@@ -24,9 +24,12 @@ public:
     std::string_view subItem(int row, int index) const; // index 1: the second column
     bool checked(int row) const;
 
-    int append(std::string_view text); // returns the new row's number
+    int append(std::string_view text);                       // returns the new row's number
     void appendAll(std::span<const std::string_view> texts); // one insertion for the whole batch
-    void reserve(std::size_t rows, std::size_t bytes) { m_text.reserve(count() + rows, m_text.bytes() + bytes); }
+    void reserve(std::size_t rows, std::size_t bytes)
+    {
+        m_text.reserve(count() + rows, m_text.bytes() + bytes);
+    }
     void setSubItem(int row, int index, std::string_view text);
     void setChecked(int row, bool on);
     void scrollIntoView(int row);

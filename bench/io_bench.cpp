@@ -146,11 +146,12 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const auto& f = kestrova::figures;
-    std::printf("load %.0f MB (%lld words) into the word list with its control: %.2f s; tr -cs on the same file: "
-                "%.2f s; ratio %.1fx\n",
-                f.fileBytes / 1e6, f.words, f.load, f.tr, f.load / f.tr);
+    std::printf(
+        "load %.0f MB (%lld words) into the word list with its control: %.2f s; tr -cs on the same file: "
+        "%.2f s; ratio %.1fx\n",
+        f.fileBytes / 1e6, f.words, f.load, f.tr, f.load / f.tr);
     std::printf("memory: peak grew by %.0f MB while loading, %.1fx the file\n", f.peakGrowth / 1e6,
                 f.peakGrowth / f.fileBytes);
-    std::printf("save 1,000,000 result rows: %.2f s; writing the same bytes plainly: %.2f s; ratio %.1fx\n", f.save,
-                f.plainWrite, f.save / f.plainWrite);
+    std::printf("save 1,000,000 result rows: %.2f s; writing the same bytes plainly: %.2f s; ratio %.1fx\n",
+                f.save, f.plainWrite, f.save / f.plainWrite);
 }

@@ -50,7 +50,8 @@ double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 struct Figures {
@@ -135,9 +136,10 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     auto& f = kestrova::figures();
     if (f.count(1) && f.count(6)) {
-        std::printf("lookup of 200 words, 40 ms a page: one at a time %.2f s, six at once %.2f s, ratio %.1fx\n",
-                    f[1].wall, f[6].wall, f[1].wall / f[6].wall);
-        std::printf("CPU time / wall time: %.1f%% (one at a time), %.1f%% (six at once)\n", 100 * f[1].cpuShare,
-                    100 * f[6].cpuShare);
+        std::printf(
+            "lookup of 200 words, 40 ms a page: one at a time %.2f s, six at once %.2f s, ratio %.1fx\n",
+            f[1].wall, f[6].wall, f[1].wall / f[6].wall);
+        std::printf("CPU time / wall time: %.1f%% (one at a time), %.1f%% (six at once)\n",
+                    100 * f[1].cpuShare, 100 * f[6].cpuShare);
     }
 }

@@ -127,7 +127,8 @@ int runBatch(const SplitOptions& options, HtmlDocumentFactory& documents, EventL
     results.addColumn("Syllables Count");
     StreamReporter reporter(streams.errors);
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
-    BatchTarget target(words, results, options.showWord, streams, streams.progressOnTerminal && !options.quiet);
+    BatchTarget target(words, results, options.showWord, streams,
+                       streams.progressOnTerminal && !options.quiet);
     LookupOptions lookupOptions;
     lookupOptions.host = options.offline ? std::string(kOfflineHost)
                                          : options.host.value_or(std::string(kDefaultDictionaryHost));

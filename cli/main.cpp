@@ -38,9 +38,10 @@ int main(int argc, char* argv[])
     kestrova::QtEventLoop events;
     kestrova::BatchStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
     try {
-        return kestrova::runBatch(options, options.offline ? static_cast<kestrova::HtmlDocumentFactory&>(offlineDocuments)
-                                                           : webDocuments,
-                                  events, streams);
+        return kestrova::runBatch(
+            options,
+            options.offline ? static_cast<kestrova::HtmlDocumentFactory&>(offlineDocuments) : webDocuments,
+            events, streams);
     } catch (const std::exception& failure) {
         std::cerr << "kestrova-split: " << failure.what() << "\n";
         return 2;

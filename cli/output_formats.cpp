@@ -31,11 +31,21 @@ std::string jsonString(std::string_view text)
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char escaped[8];
@@ -49,8 +59,7 @@ std::string jsonString(std::string_view text)
     return out + '"';
 }
 
-template <class Field>
-std::string separated(const ListSource& results, char separator, Field field)
+template <class Field> std::string separated(const ListSource& results, char separator, Field field)
 {
     std::string out = field(results.headerText(0)) + separator + field(results.headerText(1)) + "\r\n";
     for (int r = 0; r < results.rowCount(); ++r) {
@@ -79,11 +88,16 @@ std::string json(const ListSource& results)
 std::string formatResults(const ListSource& results, OutputFormat format)
 {
     switch (format) {
-    case OutputFormat::Text: return resultsTableText(results);
-    case OutputFormat::Clipboard: return clipboardText(results);
-    case OutputFormat::Tsv: return separated(results, '\t', tsvField);
-    case OutputFormat::Csv: return separated(results, ',', csvField);
-    case OutputFormat::Json: return json(results);
+    case OutputFormat::Text:
+        return resultsTableText(results);
+    case OutputFormat::Clipboard:
+        return clipboardText(results);
+    case OutputFormat::Tsv:
+        return separated(results, '\t', tsvField);
+    case OutputFormat::Csv:
+        return separated(results, ',', csvField);
+    case OutputFormat::Json:
+        return json(results);
     }
     return {};
 }

@@ -79,22 +79,36 @@ SplitOptions parseSplitOptions(const std::vector<std::string>& arguments)
             if (inlineValue) throw std::invalid_argument(argument + " takes no value");
             target = true;
         };
-        if (argument == "-w" || argument == "--word") options.words.push_back(value());
-        else if (argument == "--host") options.host = value();
-        else if (argument == "--offline") flag(options.offline);
-        else if (argument == "--show-word") flag(options.showWord);
-        else if (argument == "--format") options.format = formatNamed(value());
-        else if (argument == "--jobs") options.jobs = positiveNumber("--jobs", value(), 64);
-        else if (argument == "--timeout") options.timeoutSeconds = positiveNumber("--timeout", value(), 3600);
-        else if (argument == "--list") flag(options.listOnly);
-        else if (argument == "-o" || argument == "--output") options.output = value();
-        else if (argument == "-q" || argument == "--quiet") flag(options.quiet);
-        else if (argument == "--help" || argument == "-h") flag(options.help);
-        else if (argument == "--version") flag(options.version);
-        else throw std::invalid_argument("unknown option '" + argument + "'");
+        if (argument == "-w" || argument == "--word")
+            options.words.push_back(value());
+        else if (argument == "--host")
+            options.host = value();
+        else if (argument == "--offline")
+            flag(options.offline);
+        else if (argument == "--show-word")
+            flag(options.showWord);
+        else if (argument == "--format")
+            options.format = formatNamed(value());
+        else if (argument == "--jobs")
+            options.jobs = positiveNumber("--jobs", value(), 64);
+        else if (argument == "--timeout")
+            options.timeoutSeconds = positiveNumber("--timeout", value(), 3600);
+        else if (argument == "--list")
+            flag(options.listOnly);
+        else if (argument == "-o" || argument == "--output")
+            options.output = value();
+        else if (argument == "-q" || argument == "--quiet")
+            flag(options.quiet);
+        else if (argument == "--help" || argument == "-h")
+            flag(options.help);
+        else if (argument == "--version")
+            flag(options.version);
+        else
+            throw std::invalid_argument("unknown option '" + argument + "'");
     }
     if (options.host && options.host->empty()) throw std::invalid_argument("--host needs a host name");
-    if (options.host && options.offline) throw std::invalid_argument("--host and --offline exclude each other");
+    if (options.host && options.offline)
+        throw std::invalid_argument("--host and --offline exclude each other");
     return options;
 }
 

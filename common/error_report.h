@@ -48,8 +48,7 @@ public:
     }
 
     // Runs one numbered statement. Returns false when it failed (after the report was shown).
-    template <class Statement>
-    bool step(int number, Statement&& statement)
+    template <class Statement> bool step(int number, Statement&& statement)
     {
         m_lastStep = number;
         try {
@@ -71,8 +70,7 @@ private:
 };
 
 // The lighter policy of the list handlers: a failing statement is skipped silently.
-template <class Statement>
-void ignoreFailures(Statement&& statement) noexcept
+template <class Statement> void ignoreFailures(Statement&& statement) noexcept
 {
     try {
         std::forward<Statement>(statement)();

@@ -73,7 +73,8 @@ void Splash::SplashShow()
     m_view.setWindowSize(image);
     m_view.setCheckBoxTop(image.height - m_view.checkBoxHeight() - 20);
     const int w = image.width, h = image.height;
-    m_view.setLines({0, 0, 0, 10000}, {0, 0, 10000, 0}, {w - 10, 0, w - 10, 10000}, {0, h - 10, 10000, h - 10});
+    m_view.setLines({0, 0, 0, 10000}, {0, 0, 10000, 0}, {w - 10, 0, w - 10, 10000},
+                    {0, h - 10, 10000, h - 10});
     m_view.showNonModal();
     const Size screen = m_view.screenSize();
     const Size outer = m_view.outerSize();

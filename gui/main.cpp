@@ -47,8 +47,9 @@ int main(int argc, char* argv[])
     kestrova::SteadyClock clock;
     kestrova::Splash splash(splashWindow, settings, events, clock, programFolder);
 
-    kestrova::Form1 form({window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments,
-                          dialog, clipboard, spreadsheet, files, skin, processes, splash, programFolder});
+    kestrova::Form1 form({window, messages, input, settings, events, shell, random, webDocuments,
+                          offlineDocuments, dialog, clipboard, spreadsheet, files, skin, processes, splash,
+                          programFolder});
     window.attach(form);
     form.Form_Load();
     window.show();

@@ -4,7 +4,8 @@
 
 namespace kestrova {
 
-void SaveResultsText(const ListSource& results, const std::string& path, EventLoop& events, FileSystemCalls& files)
+void SaveResultsText(const ListSource& results, const std::string& path, EventLoop& events,
+                     FileSystemCalls& files)
 {
     const std::string table = resultsTableText(results, &events);
     writeFileAtomically(path, table, files);

@@ -43,7 +43,7 @@ void exportToSpreadsheet(ErrorTrap& trap, const ListSource& results, Spreadsheet
         trap.step(130, [&] { sheet().autoFitColumn(k); });
     }
 
-    int target = 2; // 134
+    int target = 2;                      // 134
     const int rows = results.rowCount(); // 136
     for (int r = 1; r <= rows; ++r, ++target) {
         trap.step(138, yield);

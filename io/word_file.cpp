@@ -42,8 +42,7 @@ public:
 
     // Calls use with pieces of the file that each end just after a separator (or at the end of the
     // file), so that no word and no UTF-8 sequence is ever cut in two.
-    template <class Use>
-    void forEachPiece(Use&& use)
+    template <class Use> void forEachPiece(Use&& use)
     {
         std::rewind(m_file.get());
         std::string buffer;
@@ -51,7 +50,8 @@ public:
         while (true) {
             buffer.resize(carried + kPieceBytes);
             const std::size_t got = std::fread(buffer.data() + carried, 1, kPieceBytes, m_file.get());
-            if (std::ferror(m_file.get())) throw Failure("cannot read '" + m_path + "': " + std::strerror(errno));
+            if (std::ferror(m_file.get()))
+                throw Failure("cannot read '" + m_path + "': " + std::strerror(errno));
             const std::size_t size = carried + got;
             if (got == 0) {
                 if (size > 0) use(std::string_view(buffer.data(), size));

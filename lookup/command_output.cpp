@@ -37,8 +37,8 @@ std::vector<std::string> splitCommandLine(std::string_view commandLine)
 }
 
 std::string CaptureCommandOutput(ProcessFactory& processes, EventLoop& events, std::string_view commandLine,
-                                 bool captureStandardOutput, bool captureStandardError, bool /*convertFromOem*/,
-                                 std::optional<int> timeLimitMilliseconds)
+                                 bool captureStandardOutput, bool captureStandardError,
+                                 bool /*convertFromOem*/, std::optional<int> timeLimitMilliseconds)
 {
     if (!captureStandardOutput && !captureStandardError) throw Failure("Invalid procedure call or argument");
     std::array<char, 1024> buffer;
@@ -46,7 +46,7 @@ std::string CaptureCommandOutput(ProcessFactory& processes, EventLoop& events, s
     if (!child) return {};
 
     const std::vector<std::string> words = splitCommandLine(commandLine);
-    const CapturedStreams streams = !captureStandardError  ? CapturedStreams::StandardOutput
+    const CapturedStreams streams = !captureStandardError    ? CapturedStreams::StandardOutput
                                     : !captureStandardOutput ? CapturedStreams::StandardError
                                                              : CapturedStreams::Both;
     if (words.empty() || !child->start(words.front(), {words.begin() + 1, words.end()}, streams)) {
@@ -54,19 +54,21 @@ std::string CaptureCommandOutput(ProcessFactory& processes, EventLoop& events, s
     }
 
     using Clock = std::chrono::steady_clock;
-    const auto deadline = timeLimitMilliseconds ? Clock::now() + std::chrono::milliseconds(*timeLimitMilliseconds)
-                                                : Clock::time_point::max();
+    const auto deadline = timeLimitMilliseconds
+                              ? Clock::now() + std::chrono::milliseconds(*timeLimitMilliseconds)
+                              : Clock::time_point::max();
     std::string bytes;
     while (true) {
         events.processPendingEvents();
         int wait = -1; // no limit
         if (timeLimitMilliseconds) {
-            wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+            wait = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
             if (wait <= 0) break;
         }
         const long got = child->read(buffer.data(), buffer.size(), wait);
-        if (got == 0) break;    // every writer has closed the pipe
-        if (got < 0) continue;  // the time ran out: the next pass sees the deadline
+        if (got == 0) break;   // every writer has closed the pipe
+        if (got < 0) continue; // the time ran out: the next pass sees the deadline
         bytes.append(buffer.data(), static_cast<std::size_t>(got));
     }
     child->kill(); // a child past its time limit ends here; one that exited is reaped

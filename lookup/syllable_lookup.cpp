@@ -53,8 +53,8 @@ std::string doneMessage(const LookupSummary& summary)
 {
     if (summary.notLoaded == 0) return "Done.";
     const std::string words = summary.notLoaded == 1 ? " word" : " words";
-    return "Done.\n" + std::to_string(summary.notLoaded) + words + " could not be looked up: " + summary.firstReason +
-           ".";
+    return "Done.\n" + std::to_string(summary.notLoaded) + words +
+           " could not be looked up: " + summary.firstReason + ".";
 }
 
 LookupSummary SyllableLookup::run(ErrorTrap& trap, LookupTarget& target, const LookupOptions& options)
@@ -107,7 +107,8 @@ LookupSummary SyllableLookup::run(ErrorTrap& trap, LookupTarget& target, const L
             int row = 0;
             if (ticked) {
                 trap.step(138, [&] {
-                    row = target.addResult(std::string(trimSpaces(target.word(index))) + " - " + result.split);
+                    row =
+                        target.addResult(std::string(trimSpaces(target.word(index))) + " - " + result.split);
                 });
                 trap.step(140, [&] { target.setResultCount(row, std::to_string(result.count)); });
             } else {

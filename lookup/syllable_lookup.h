@@ -50,7 +50,10 @@ std::string doneMessage(const LookupSummary& summary);
 
 class SyllableLookup {
 public:
-    SyllableLookup(HtmlDocumentFactory& documents, EventLoop& events) : m_documents(documents), m_events(events) {}
+    SyllableLookup(HtmlDocumentFactory& documents, EventLoop& events)
+        : m_documents(documents), m_events(events)
+    {
+    }
 
     // PushButton17_Click's body. A second call while a run is going returns at once.
     LookupSummary run(ErrorTrap& trap, LookupTarget& target, const LookupOptions& options);

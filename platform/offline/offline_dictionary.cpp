@@ -25,10 +25,17 @@ std::string escapeHtml(std::string_view text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -98,8 +105,8 @@ std::string Hyphenator::dottedWord(std::string_view word) const
     char** rep = nullptr;
     int* pos = nullptr;
     int* cut = nullptr;
-    hnj_hyphen_hyphenate3(m_dictionary, lower.c_str(), static_cast<int>(lower.size()), hyphens.data(), nullptr,
-                          &rep, &pos, &cut, kMinimum, kMinimum, kMinimum, kMinimum);
+    hnj_hyphen_hyphenate3(m_dictionary, lower.c_str(), static_cast<int>(lower.size()), hyphens.data(),
+                          nullptr, &rep, &pos, &cut, kMinimum, kMinimum, kMinimum, kMinimum);
     if (rep) {
         for (std::size_t i = 0; i < word.size(); ++i) std::free(rep[i]);
         std::free(rep);
@@ -109,7 +116,8 @@ std::string Hyphenator::dottedWord(std::string_view word) const
     std::string out;
     for (std::size_t i = 0; i < word.size(); ++i) {
         out += word[i];
-        const bool atCharacterEnd = i + 1 < word.size() && (static_cast<unsigned char>(word[i + 1]) & 0xC0) != 0x80;
+        const bool atCharacterEnd =
+            i + 1 < word.size() && (static_cast<unsigned char>(word[i + 1]) & 0xC0) != 0x80;
         if ((hyphens[i] & 1) && atCharacterEnd) out += kMiddleDot;
     }
     return out;
@@ -132,7 +140,8 @@ std::string Hyphenator::dotted(std::string_view phrase) const
 std::string offlinePage(const Hyphenator& hyphenator, std::string_view word)
 {
     const std::string_view trimmed = trimSpaces(word);
-    if (!hasLetter(trimmed)) return "<!DOCTYPE html><title>Not found</title><p>The word is not in the dictionary.</p>";
+    if (!hasLetter(trimmed))
+        return "<!DOCTYPE html><title>Not found</title><p>The word is not in the dictionary.</p>";
     return "<!DOCTYPE html><title>" + escapeHtml(trimmed) + "</title><div class=\"headword\"><h2>" +
            escapeHtml(hyphenator.dotted(trimmed)) + "</h2></div>";
 }

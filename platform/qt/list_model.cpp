@@ -38,7 +38,8 @@ bool ListModel::setData(const QModelIndex& index, const QVariant& value, int rol
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= m_rows.headerCount()) return {};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= m_rows.headerCount())
+        return {};
     const std::string_view text = m_rows.headerText(section);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

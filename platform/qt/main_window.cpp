@@ -54,7 +54,9 @@ QPoint cursorHotSpot(const std::string& path)
     if (!file.open(QIODevice::ReadOnly)) return {0, 0};
     const QByteArray head = file.read(14);
     if (head.size() < 14 || head[2] != 2) return {0, 0};
-    const auto word = [&](int at) { return static_cast<unsigned char>(head[at]) | static_cast<unsigned char>(head[at + 1]) << 8; };
+    const auto word = [&](int at) {
+        return static_cast<unsigned char>(head[at]) | static_cast<unsigned char>(head[at + 1]) << 8;
+    };
     return {word(10), word(12)};
 }
 
@@ -135,10 +137,18 @@ ListControl* MainWindow::addList(const char* name, int top, int height)
 void MainWindow::setTabOrder()
 {
     // Tab positions 0 to 13: the two lists first, then the buttons; the progress bar takes no focus.
-    const QWidget* order[] = {m_listView1,          m_listView2,          button("PushButton6"),
-                              button("PushButton3"), button("PushButton1"), button("PushButton17"),
-                              button("PushButton4"), button("PushButton13"), button("PushButton2"),
-                              m_frame1,             m_check5,             button("PushButton5"),
+    const QWidget* order[] = {m_listView1,
+                              m_listView2,
+                              button("PushButton6"),
+                              button("PushButton3"),
+                              button("PushButton1"),
+                              button("PushButton17"),
+                              button("PushButton4"),
+                              button("PushButton13"),
+                              button("PushButton2"),
+                              m_frame1,
+                              m_check5,
+                              button("PushButton5"),
                               button("PushButton7")};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
@@ -174,7 +184,8 @@ void MainWindow::attach(Form1& form)
         watchPointer(*each, static_cast<int>(excel ? PointerArea::ExcelButton : PointerArea::CommandButton));
     }
     watchPointer(*m_frame1, static_cast<int>(PointerArea::Frame));
-    for (auto [list, area] : {std::pair{m_listView1, PointerArea::WordList}, {m_listView2, PointerArea::ResultsList}}) {
+    for (auto [list, area] :
+         {std::pair{m_listView1, PointerArea::WordList}, {m_listView2, PointerArea::ResultsList}}) {
         watchPointer(*list->viewport(), static_cast<int>(area));
         watchPointer(*list->header(), static_cast<int>(area));
     }
@@ -187,8 +198,8 @@ void MainWindow::attach(Form1& form)
     connect(m_check5, &QCheckBox::toggled, this, [&form] { form.Check5_Click(); });
 
     const std::pair<const char*, void (Form1::*)()> handlers[] = {
-        {"PushButton6", &Form1::PushButton6_Click}, {"PushButton7", &Form1::PushButton7_Click},
-        {"PushButton1", &Form1::PushButton1_Click}, {"PushButton2", &Form1::PushButton2_Click},
+        {"PushButton6", &Form1::PushButton6_Click},   {"PushButton7", &Form1::PushButton7_Click},
+        {"PushButton1", &Form1::PushButton1_Click},   {"PushButton2", &Form1::PushButton2_Click},
         {"PushButton17", &Form1::PushButton17_Click}, {"PushButton3", &Form1::PushButton3_Click},
         {"PushButton4", &Form1::PushButton4_Click},   {"PushButton5", &Form1::PushButton5_Click},
         {"PushButton13", &Form1::PushButton13_Click},
@@ -253,9 +264,15 @@ void MainWindow::setPointerMode(PointerMode mode)
 {
     m_pointerMode = mode;
     switch (mode) {
-    case PointerMode::Busy: setCursor(Qt::WaitCursor); break;
-    case PointerMode::Custom: setCursor(m_customPointer ? *m_customPointer : QCursor(Qt::ArrowCursor)); break;
-    case PointerMode::Default: setCursor(Qt::ArrowCursor); break;
+    case PointerMode::Busy:
+        setCursor(Qt::WaitCursor);
+        break;
+    case PointerMode::Custom:
+        setCursor(m_customPointer ? *m_customPointer : QCursor(Qt::ArrowCursor));
+        break;
+    case PointerMode::Default:
+        setCursor(Qt::ArrowCursor);
+        break;
     }
 }
 
@@ -284,7 +301,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         const auto it = m_pointerAreas.find(watched);
         const auto* widget = static_cast<QWidget*>(watched);
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (it != m_pointerAreas.end() && !widget->childAt(at)) m_form->pointerMoved(static_cast<PointerArea>(it->second));
+        if (it != m_pointerAreas.end() && !widget->childAt(at))
+            m_form->pointerMoved(static_cast<PointerArea>(it->second));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -298,7 +316,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
 
 void MainWindow::useButtonFaceColour()
 {
-    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_frame1), static_cast<QWidget*>(m_check5)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(m_frame1), static_cast<QWidget*>(m_check5)}) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
         widget->setPalette(palette);

@@ -15,8 +15,10 @@ QStringList qtNameFilters(const std::string& filter)
         QString patterns = pieces[i + 1];
         patterns.replace("*.*", "*").replace(';', ' ');
         QString name = pieces[i];
-        if (!name.contains('(')) name += " (" + patterns + ")";
-        else name = name.left(name.indexOf('(')).trimmed() + " (" + patterns + ")";
+        if (!name.contains('('))
+            name += " (" + patterns + ")";
+        else
+            name = name.left(name.indexOf('(')).trimmed() + " (" + patterns + ")";
         filters << name;
     }
     return filters;
@@ -41,7 +43,8 @@ void QtCommonDialog::showOpen()
     configure(dialog, m_title, m_filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // No flag asks for existing files: a typed name that does not exist is returned as well.
-    dialog.setFileMode((m_flags & kDialogMultipleSelection) ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
+    dialog.setFileMode((m_flags & kDialogMultipleSelection) ? QFileDialog::ExistingFiles
+                                                            : QFileDialog::AnyFile);
     if (dialog.exec() != QDialog::Accepted) return; // cancelling leaves the name as it was
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return;
@@ -63,7 +66,8 @@ void QtCommonDialog::showSave()
     configure(dialog, m_title, m_filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true); // an existing file is replaced without a question
+    dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                     true); // an existing file is replaced without a question
     dialog.setDefaultSuffix(QString());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     m_fileName = QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();

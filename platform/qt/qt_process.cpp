@@ -25,12 +25,16 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.setStandardInputFile(QProcess::nullDevice());
         switch (streams) {
-        case CapturedStreams::StandardOutput: m_process.setStandardErrorFile(QProcess::nullDevice()); break;
+        case CapturedStreams::StandardOutput:
+            m_process.setStandardErrorFile(QProcess::nullDevice());
+            break;
         case CapturedStreams::StandardError:
             m_process.setStandardOutputFile(QProcess::nullDevice());
             m_process.setReadChannel(QProcess::StandardError);
             break;
-        case CapturedStreams::Both: m_process.setProcessChannelMode(QProcess::MergedChannels); break;
+        case CapturedStreams::Both:
+            m_process.setProcessChannelMode(QProcess::MergedChannels);
+            break;
         }
         m_process.start(path, list, QIODevice::ReadOnly);
         return m_process.waitForStarted(-1);

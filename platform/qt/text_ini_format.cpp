@@ -20,7 +20,8 @@ QByteArray escapeKey(const QString& key)
         if (isPlainKeyByte(c)) {
             out += c;
         } else {
-            out += '%' + QByteArray::number(static_cast<unsigned char>(c), 16).toUpper().rightJustified(2, '0');
+            out +=
+                '%' + QByteArray::number(static_cast<unsigned char>(c), 16).toUpper().rightJustified(2, '0');
         }
     }
     return out;
@@ -66,13 +67,26 @@ QByteArray quoteValue(const QString& value)
     QByteArray out = "\"";
     for (char c : value.toUtf8()) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\0': out += "\\0"; break;
-        default: out += c;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\0':
+            out += "\\0";
+            break;
+        default:
+            out += c;
         }
     }
     return out + '"';
@@ -89,11 +103,20 @@ QString unquoteValue(const QByteArray& text)
         } else if (c == '\\' && i + 1 < text.size()) {
             const char next = text[++i];
             switch (next) {
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case '0': out += '\0'; break;
-            default: out += next;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case '0':
+                out += '\0';
+                break;
+            default:
+                out += next;
             }
         } else {
             out += c;
@@ -138,7 +161,8 @@ bool writeTextIni(QIODevice& device, const QSettings::SettingsMap& map)
             device.write((first ? "[" : "\n[") + escapeKey(section).replace("%2F", "/") + "]\n");
             first = false;
         }
-        const QByteArray line = escapeKey(it.key().mid(slash + 1)) + '=' + quoteValue(it.value().toString()) + '\n';
+        const QByteArray line =
+            escapeKey(it.key().mid(slash + 1)) + '=' + quoteValue(it.value().toString()) + '\n';
         if (device.write(line) != line.size()) return false;
     }
     return true;

@@ -55,21 +55,23 @@ public:
     {
         for (const auto& [at, text] : m_cells) {
             if (text.empty()) continue;
-            worksheet_write_string(sheet, static_cast<lxw_row_t>(at.first - 1), static_cast<lxw_col_t>(at.second - 1),
-                                   text.c_str(), nullptr);
+            worksheet_write_string(sheet, static_cast<lxw_row_t>(at.first - 1),
+                                   static_cast<lxw_col_t>(at.second - 1), text.c_str(), nullptr);
         }
         for (const auto& [column, characters] : m_fitted) {
-            // Column widths are in characters of the default font; a little room keeps text clear of the edge.
+            // Column widths are in characters of the default font; a little room keeps text clear of the
+            // edge.
             const double width = std::max(1.0, characters * 1.1 + 1.0);
-            worksheet_set_column(sheet, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1), width,
-                                 nullptr);
+            worksheet_set_column(sheet, static_cast<lxw_col_t>(column - 1),
+                                 static_cast<lxw_col_t>(column - 1), width, nullptr);
         }
     }
 
 private:
     void put(int row, int column, const std::string& text)
     {
-        if (row < 1 || column < 1 || row > 1'048'576 || column > 16'384) throw Failure("Application-defined error");
+        if (row < 1 || column < 1 || row > 1'048'576 || column > 16'384)
+            throw Failure("Application-defined error");
         m_cells[{row, column}] = text;
     }
     std::size_t longest(int column) const

@@ -56,7 +56,8 @@ std::string charsetOfMeta(std::string_view body)
     const std::string head = lower(body.substr(0, 4096));
     for (std::size_t at = head.find("<meta"); at != std::string::npos; at = head.find("<meta", at + 5)) {
         const std::size_t end = head.find('>', at);
-        const std::string charset = charsetAfter(head.substr(at, end == std::string::npos ? end : end - at), 0);
+        const std::string charset =
+            charsetAfter(head.substr(at, end == std::string::npos ? end : end - at), 0);
         if (!charset.empty()) return charset;
     }
     return {};

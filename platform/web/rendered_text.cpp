@@ -27,14 +27,16 @@ bool isLeftOut(const GumboElement& element)
 
 bool isBlock(GumboTag tag)
 {
-    return isOneOf(tag, {GUMBO_TAG_ADDRESS, GUMBO_TAG_ARTICLE, GUMBO_TAG_ASIDE, GUMBO_TAG_BLOCKQUOTE,
-                         GUMBO_TAG_DETAILS, GUMBO_TAG_DD, GUMBO_TAG_DIV, GUMBO_TAG_DL,
-                         GUMBO_TAG_DT, GUMBO_TAG_FIELDSET, GUMBO_TAG_FIGCAPTION, GUMBO_TAG_FIGURE,
-                         GUMBO_TAG_FOOTER, GUMBO_TAG_FORM, GUMBO_TAG_H1, GUMBO_TAG_H2, GUMBO_TAG_H3,
-                         GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6, GUMBO_TAG_HEADER, GUMBO_TAG_HGROUP,
-                         GUMBO_TAG_HR, GUMBO_TAG_LI, GUMBO_TAG_MAIN, GUMBO_TAG_NAV, GUMBO_TAG_OL, GUMBO_TAG_P,
-                         GUMBO_TAG_PRE, GUMBO_TAG_SECTION, GUMBO_TAG_TABLE, GUMBO_TAG_TR, GUMBO_TAG_UL,
-                         GUMBO_TAG_SUMMARY, GUMBO_TAG_CAPTION, GUMBO_TAG_BODY, GUMBO_TAG_HTML});
+    return isOneOf(tag, {GUMBO_TAG_ADDRESS, GUMBO_TAG_ARTICLE,  GUMBO_TAG_ASIDE,      GUMBO_TAG_BLOCKQUOTE,
+                         GUMBO_TAG_DETAILS, GUMBO_TAG_DD,       GUMBO_TAG_DIV,        GUMBO_TAG_DL,
+                         GUMBO_TAG_DT,      GUMBO_TAG_FIELDSET, GUMBO_TAG_FIGCAPTION, GUMBO_TAG_FIGURE,
+                         GUMBO_TAG_FOOTER,  GUMBO_TAG_FORM,     GUMBO_TAG_H1,         GUMBO_TAG_H2,
+                         GUMBO_TAG_H3,      GUMBO_TAG_H4,       GUMBO_TAG_H5,         GUMBO_TAG_H6,
+                         GUMBO_TAG_HEADER,  GUMBO_TAG_HGROUP,   GUMBO_TAG_HR,         GUMBO_TAG_LI,
+                         GUMBO_TAG_MAIN,    GUMBO_TAG_NAV,      GUMBO_TAG_OL,         GUMBO_TAG_P,
+                         GUMBO_TAG_PRE,     GUMBO_TAG_SECTION,  GUMBO_TAG_TABLE,      GUMBO_TAG_TR,
+                         GUMBO_TAG_UL,      GUMBO_TAG_SUMMARY,  GUMBO_TAG_CAPTION,    GUMBO_TAG_BODY,
+                         GUMBO_TAG_HTML});
 }
 
 bool isCollapsible(char c)
@@ -96,10 +98,14 @@ void render(const GumboNode* node, TextBuilder& out, bool preserve, int depth)
     switch (node->type) {
     case GUMBO_NODE_TEXT:
     case GUMBO_NODE_CDATA:
-    case GUMBO_NODE_WHITESPACE: out.text(node->v.text.text, preserve); return;
+    case GUMBO_NODE_WHITESPACE:
+        out.text(node->v.text.text, preserve);
+        return;
     case GUMBO_NODE_ELEMENT:
-    case GUMBO_NODE_TEMPLATE: break;
-    default: return;
+    case GUMBO_NODE_TEMPLATE:
+        break;
+    default:
+        return;
     }
     const GumboElement& element = node->v.element;
     if (isLeftOut(element) || depth > kMaxDepth) return;

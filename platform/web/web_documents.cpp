@@ -24,7 +24,8 @@ public:
     {
         QNetworkRequest request(address);
         request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromStdString(options.userAgent));
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::NoLessSafeRedirectPolicy);
         request.setMaximumRedirectsAllowed(5);
         m_reply = network.get(request);
         connect(m_reply, &QNetworkReply::readyRead, this, [this] { takeBody(); });
@@ -80,10 +81,11 @@ private:
         const QNetworkReply::NetworkError error = m_reply->error();
         if (status >= 500) return fail("the server answered HTTP " + std::to_string(status));
         if (!pageArrived(status, error)) return fail(describeNetworkFailure(error));
-        const std::string contentType = m_reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
+        const std::string contentType =
+            m_reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
         close();
-        m_parsed.emplace(decodePage(std::string_view(m_body.constData(), static_cast<std::size_t>(m_body.size())),
-                                    contentType));
+        m_parsed.emplace(decodePage(
+            std::string_view(m_body.constData(), static_cast<std::size_t>(m_body.size())), contentType));
         m_body.clear();
     }
 

@@ -12,9 +12,10 @@ using namespace kestrova::testing;
 
 struct Harness {
     Harness()
-        : view(journal), skin(journal), splashView(journal), splash(splashView, settings, events, clock, "/nonexistent"),
-          form({view, messages, input, settings, events, shell, random, documents, documents, dialog, clipboard,
-                spreadsheet, files, skin, processes, splash, "/nonexistent"})
+        : view(journal), skin(journal), splashView(journal),
+          splash(splashView, settings, events, clock, "/nonexistent"),
+          form({view, messages, input, settings, events, shell, random, documents, documents, dialog,
+                clipboard, spreadsheet, files, skin, processes, splash, "/nonexistent"})
     {
         form.Form_Load();
         journal.clear();
@@ -22,7 +23,8 @@ struct Harness {
     std::vector<std::string> words()
     {
         std::vector<std::string> out;
-        for (int row = 1; row <= form.ListView1().count(); ++row) out.emplace_back(form.ListView1().text(row));
+        for (int row = 1; row <= form.ListView1().count(); ++row)
+            out.emplace_back(form.ListView1().text(row));
         return out;
     }
     void result(const char* text, const char* count, bool checked = true)

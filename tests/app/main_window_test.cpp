@@ -14,8 +14,8 @@ struct Harness {
     explicit Harness(double random = 0.5, std::string folder = "/nonexistent")
         : view(journal), randomSource(random), skin(journal), splashView(journal),
           splash(splashView, settings, events, clock, folder),
-          form({view, messages, input, settings, events, shell, randomSource, documents, documents, dialog, clipboard,
-                spreadsheet, files, skin, processes, splash, folder})
+          form({view, messages, input, settings, events, shell, randomSource, documents, documents, dialog,
+                clipboard, spreadsheet, files, skin, processes, splash, folder})
     {
         view.onCheckChanged = [this] { form.Check5_Click(); };
         messages.onShow = [this] { journal.push_back("message " + messages.shown.back().text); };
@@ -54,11 +54,12 @@ TEST(Form1, StartUpRunsEveryStepInItsOrder)
     h.form.Form_Load();
     const std::string at = folder.path().string();
     // The screen is 1920 x 1080 pixels; the window's outer size 8160 x 9810 twips.
-    EXPECT_EQ(h.journal, (std::vector<std::string>{
-                             "button face", "skin 2 " + at + "/x/o.cjs|", "skin 1 get", "skin 1 put 7", "skin 5 on",
-                             "skin 10 on", "skin 3 4242", "message You must be online to use this software accurately.",
-                             "move 10320,3195", "title Kestrova", "icon", "cursor " + at + "/HAND-M.CUR",
-                             "splash caption Kestrova", "splash picture a.png", "splash shown", "splash hidden"}));
+    EXPECT_EQ(h.journal,
+              (std::vector<std::string>{
+                  "button face", "skin 2 " + at + "/x/o.cjs|", "skin 1 get", "skin 1 put 7", "skin 5 on",
+                  "skin 10 on", "skin 3 4242", "message You must be online to use this software accurately.",
+                  "move 10320,3195", "title Kestrova", "icon", "cursor " + at + "/HAND-M.CUR",
+                  "splash caption Kestrova", "splash picture a.png", "splash shown", "splash hidden"}));
     EXPECT_EQ(h.processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 one.one.one.one"});
     EXPECT_EQ(h.messages.shown[0].title, "Kestrova");
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::None);
@@ -89,22 +90,27 @@ TEST(Form1, StartUpLoadsTheHandPointerOnlyWhenTheFileExists)
 TEST(Form1, ShowWordReadingChecksTheBoxOnlyForOneAndRewritesIt)
 {
     const std::pair<std::optional<std::string>, bool> cases[] = {
-        {"1", true}, {" 1", true}, {"1.0", true}, {"0", false}, {"2", false}, {"x", false}, {"", false},
-        {std::nullopt, false}};
+        {"1", true},  {" 1", true}, {"1.0", true}, {"0", false},
+        {"2", false}, {"x", false}, {"", false},   {std::nullopt, false}};
     for (const auto& [stored, ticked] : cases) {
         Harness h;
         if (stored) h.settings.values["Show word"] = *stored;
         h.form.Form_Load();
         EXPECT_EQ(h.view.checked, ticked) << stored.value_or("(missing)");
         const std::string expected = ticked ? "1" : stored.value_or("(missing)");
-        EXPECT_EQ(h.settings.values.count("Show word") ? h.settings.values.at("Show word") : "(missing)", expected);
+        EXPECT_EQ(h.settings.values.count("Show word") ? h.settings.values.at("Show word") : "(missing)",
+                  expected);
     }
 }
 
 TEST(Form1, HomePageOpensOnlyWhenTheDrawIsSeven)
 {
-    for (const auto& [draw, opens] : {std::pair{0.06, true}, {0.0699, true}, {0.07, false}, {0.05, false},
-                                       {0.0, false}, {0.999, false}}) {
+    for (const auto& [draw, opens] : {std::pair{0.06, true},
+                                      {0.0699, true},
+                                      {0.07, false},
+                                      {0.05, false},
+                                      {0.0, false},
+                                      {0.999, false}}) {
         Harness h(draw);
         h.form.Form_Load();
         EXPECT_EQ(h.shell.opened.size(), opens ? 1u : 0u) << draw;

@@ -57,8 +57,8 @@ TEST(SettingsStore, StoresAndRestoresMoreThan32766Rows)
 TEST(SettingsStore, ReadsTheNumberAtTheStartOfTheText)
 {
     const std::pair<const char*, double> cases[] = {
-        {"1", 1},   {" 1", 1}, {"1.0", 1},   {"0", 0},   {"2", 2},     {"x", 0},    {"", 0},
-        {"1x", 1},  {"-1", -1}, {"1e0", 1},  {".5", 0.5}, {"1 0", 10}, {"+1", 1},   {"e1", 0},
+        {"1", 1},  {" 1", 1},  {"1.0", 1}, {"0", 0},    {"2", 2},    {"x", 0},  {"", 0},
+        {"1x", 1}, {"-1", -1}, {"1e0", 1}, {".5", 0.5}, {"1 0", 10}, {"+1", 1}, {"e1", 0},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(leadingNumber(text), value) << '"' << text << '"';
 }

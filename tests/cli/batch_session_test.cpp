@@ -22,9 +22,10 @@ struct Batch {
     {
         input.str(stdinText);
         BatchStreams streams{input, output, errors, false};
-        return runBatch(parseSplitOptions(arguments), arguments.size() && arguments[0] == "--offline"
-                                                          ? static_cast<HtmlDocumentFactory&>(offline)
-                                                          : web,
+        return runBatch(parseSplitOptions(arguments),
+                        arguments.size() && arguments[0] == "--offline"
+                            ? static_cast<HtmlDocumentFactory&>(offline)
+                            : web,
                         events, streams);
     }
     std::istringstream input;
@@ -66,12 +67,15 @@ TEST(BatchSession, ListPrintsTheWordsOfTheFilesAndMissingFilesExitWithTwo)
     TempFolder folder;
     const std::string crlf = folder.write("crlf.txt", "one two\r\nthree\r\n");
     const std::string cr = folder.write("cr.txt", "one two\rthree\r");
-    const std::string bom = folder.write("bom.txt", "\xEF\xBB\xBF" "Don't stop: well-being (42 cats).");
+    const std::string bom = folder.write("bom.txt", "\xEF\xBB\xBF"
+                                                    "Don't stop: well-being (42 cats).");
     const std::string cp1252 = folder.write("cp.txt", "caf\xE9");
     Batch batch;
-    EXPECT_EQ(batch.run({"--list", "-w", "first word", crlf, cr, folder.file("missing.txt"), bom, cp1252}), 2);
-    EXPECT_EQ(batch.output.str(), "first word\none\ntwo\nthree\none\ntwo\nthree\nDon\nt\nstop\nwell\nbeing\n42\ncats\n"
-                                  "café\n");
+    EXPECT_EQ(batch.run({"--list", "-w", "first word", crlf, cr, folder.file("missing.txt"), bom, cp1252}),
+              2);
+    EXPECT_EQ(batch.output.str(),
+              "first word\none\ntwo\nthree\none\ntwo\nthree\nDon\nt\nstop\nwell\nbeing\n42\ncats\n"
+              "café\n");
     EXPECT_EQ(batch.errors.str(), "kestrova-split: " + folder.file("missing.txt") + ": File not found\n");
 }
 
@@ -98,17 +102,20 @@ TEST(BatchSession, TheProgramWritesItsOutputFileAndExitStatus)
 {
     TempFolder folder;
     QProcess program;
-    program.start(KESTROVA_SPLIT, {"--offline", "-q", "-o", QString::fromStdString(folder.file("out.txt")), "-"});
+    program.start(KESTROVA_SPLIT,
+                  {"--offline", "-q", "-o", QString::fromStdString(folder.file("out.txt")), "-"});
     program.write("syllable\n");
     program.closeWriteChannel();
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_EQ(readFile(folder.file("out.txt")), "Results   \tSyllables Count\t\r\nsyl·la·ble\t3              \t\r\n");
+    EXPECT_EQ(readFile(folder.file("out.txt")),
+              "Results   \tSyllables Count\t\r\nsyl·la·ble\t3              \t\r\n");
 
     program.start(KESTROVA_SPLIT, {"--bogus"});
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 2);
-    EXPECT_EQ(program.readAllStandardError(), "kestrova-split: unknown option '--bogus'\nTry 'kestrova-split --help'.\n");
+    EXPECT_EQ(program.readAllStandardError(),
+              "kestrova-split: unknown option '--bogus'\nTry 'kestrova-split --help'.\n");
 }
 
 } // namespace

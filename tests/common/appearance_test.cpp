@@ -60,7 +60,10 @@ TEST(Appearance, PointerTableWithAndWithoutABusyCommand)
 }
 
 struct SplashHarness {
-    explicit SplashHarness(const std::string& folder) : view(journal), splash(view, settings, events, clock, folder) {}
+    explicit SplashHarness(const std::string& folder)
+        : view(journal), splash(view, settings, events, clock, folder)
+    {
+    }
     std::vector<std::string> journal;
     ScriptedSplashView view;
     MemorySettings settings;
@@ -104,8 +107,10 @@ TEST(Splash, NothingShowsWhenSwitchedOffOrWithoutAPicture)
     TempFolder withPicture;
     withPicture.write("Splash/a.png", "picture");
     const Case cases[] = {
-        {"no folder", noFolder, std::nullopt, true}, {"empty folder", emptyFolder, std::nullopt, true},
-        {"switched off", withPicture, "1", true},    {"not a picture", notPicture, std::nullopt, false},
+        {"no folder", noFolder, std::nullopt, true},
+        {"empty folder", emptyFolder, std::nullopt, true},
+        {"switched off", withPicture, "1", true},
+        {"not a picture", notPicture, std::nullopt, false},
     };
     for (const Case& c : cases) {
         SplashHarness h(c.folder.path().string());

@@ -31,8 +31,9 @@ TEST(ErrorReport, TrapShowsOneWarningPerFailingStepAndGoesOn)
     ASSERT_EQ(box.shown.size(), 3u);
     EXPECT_EQ(box.shown[0].title, "Application Error");
     EXPECT_EQ(box.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(box.shown[0].text.starts_with("Permission denied\r\nin Pellwick11/7/2013.Form1.PushButton4_Click "
-                                              "at line 100\r\r"));
+    EXPECT_TRUE(
+        box.shown[0].text.starts_with("Permission denied\r\nin Pellwick11/7/2013.Form1.PushButton4_Click "
+                                      "at line 100\r\r"));
     EXPECT_TRUE(box.shown[1].text.starts_with("bad index\r\n"));
     EXPECT_NE(box.shown[1].text.find("at line 104"), std::string::npos);
     EXPECT_TRUE(box.shown[2].text.starts_with("Unknown error\r\n"));

@@ -7,14 +7,19 @@ namespace {
 
 TEST(Utf8, CountsCharactersNotBytes)
 {
-    EXPECT_EQ(utf8::length("ex\xC2\xB7" "am\xC2\xB7" "ple"), 9u);
+    EXPECT_EQ(utf8::length("ex\xC2\xB7"
+                           "am\xC2\xB7"
+                           "ple"),
+              9u);
     EXPECT_EQ(utf8::length(""), 0u);
     EXPECT_EQ(utf8::length("\xE2\x80\x8B"), 1u);
 }
 
 TEST(Utf8, DecodeKeepsValidUtf8DropsBomAndReadsTheRestAsWindows1252)
 {
-    EXPECT_EQ(utf8::decodeText("\xEF\xBB\xBF" "caf\xC3\xA9"), "caf\xC3\xA9");
+    EXPECT_EQ(utf8::decodeText("\xEF\xBB\xBF"
+                               "caf\xC3\xA9"),
+              "caf\xC3\xA9");
     EXPECT_EQ(utf8::decodeText("caf\xE9"), "caf\xC3\xA9");
     EXPECT_EQ(utf8::decodeText("\x93quoted\x94 \x80"), "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC");
     EXPECT_EQ(utf8::decodeText("plain ascii that is long enough to take the fast path"),

@@ -58,8 +58,8 @@ std::string pngFile(int width, int height)
 struct Window {
     explicit Window(const std::string& folder)
         : view(journal), skin(window), splash(splashView, settings, events, clock, folder),
-          form({window, messages, input, settings, events, shell, random, documents, documents, dialog, clipboard,
-                spreadsheet, files, skin, processes, splash, folder})
+          form({window, messages, input, settings, events, shell, random, documents, documents, dialog,
+                clipboard, spreadsheet, files, skin, processes, splash, folder})
     {
         window.attach(form);
         form.Form_Load();
@@ -137,7 +137,8 @@ TEST(AppearanceGui, TheSkinFileIsAppliedAsAStyleSheet)
     folder.write("x/o.cjs", "QPushButton { color: rgb(1, 2, 3); }");
     Window w(folder.path().string());
     EXPECT_EQ(w.window.styleSheet(), "QPushButton { color: rgb(1, 2, 3); }");
-    EXPECT_EQ(w.child("Frame1").palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(w.child("Frame1").palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Button));
     EXPECT_EQ(w.child("PushButton1").palette().color(QPalette::ButtonText), QColor(1, 2, 3));
 }
 

@@ -58,10 +58,10 @@ public:
 // a browser.
 struct Program {
     Program()
-        : messages(&window), input(&window), dialog(&window),
-          skin(window), splash(splashWindow, settings, events, clock, "/nonexistent"),
-          form({window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments, dialog, clipboard,
-                spreadsheet, files, skin, processes, splash, "/nonexistent"})
+        : messages(&window), input(&window), dialog(&window), skin(window),
+          splash(splashWindow, settings, events, clock, "/nonexistent"),
+          form({window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments,
+                dialog, clipboard, spreadsheet, files, skin, processes, splash, "/nonexistent"})
     {
         window.attach(form);
         form.Form_Load();
@@ -150,7 +150,8 @@ TEST(MainWindowGui, EveryControlStandsWhereTheLayoutTablePutsIt)
     EXPECT_EQ(p.window.windowTitle(), "Kestrova");
     EXPECT_EQ(p.window.font().pointSizeF(), 9);
     EXPECT_EQ(p.window.palette().color(QPalette::Window), QColor(Qt::white));
-    for (int size : {32, 48, 128, 256}) EXPECT_TRUE(p.window.windowIcon().availableSizes().contains(QSize(size, size)));
+    for (int size : {32, 48, 128, 256})
+        EXPECT_TRUE(p.window.windowIcon().availableSizes().contains(QSize(size, size)));
 }
 
 TEST(MainWindowGui, ListsShowTheirColumnsWidthsAndTooltip)
@@ -171,9 +172,9 @@ TEST(MainWindowGui, ListsShowTheirColumnsWidthsAndTooltip)
 TEST(MainWindowGui, TabOrderRunsFromTheListsThroughTheButtons)
 {
     Program p;
-    const char* order[] = {"ListView1", "ListView2",    "PushButton6", "PushButton3", "PushButton1",
-                           "PushButton17", "PushButton4", "PushButton13", "PushButton2", "Check5",
-                           "PushButton5", "PushButton7"};
+    const char* order[] = {"ListView1",   "ListView2",    "PushButton6", "PushButton3",
+                           "PushButton1", "PushButton17", "PushButton4", "PushButton13",
+                           "PushButton2", "Check5",       "PushButton5", "PushButton7"};
     QWidget* at = p.window.findChild<QWidget*>(order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         at = at->nextInFocusChain();
@@ -228,12 +229,13 @@ TEST(MainWindowGui, DoubleClickOnAnEmptyListDoesNothing)
 TEST(MainWindowGui, SampleDataTwiceGivesSixRowsAndOneAppendIsOneInsertion)
 {
     Program p;
-    QAbstractItemModelTester tester(p.window.wordList().model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(p.window.wordList().model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
     QSignalSpy inserted(p.window.wordList().model(), &QAbstractItemModel::rowsInserted);
     p.click("PushButton7");
     p.click("PushButton7");
     EXPECT_EQ(words(p.form), (std::vector<std::string>{"baby", "diamond", "New Hampshire", "baby", "diamond",
-                                                        "New Hampshire"}));
+                                                       "New Hampshire"}));
     EXPECT_EQ(inserted.count(), 6);
     EXPECT_EQ(p.window.wordList().model()->rowCount(), 6);
 }
@@ -261,7 +263,8 @@ TEST(MainWindowGui, WordListAndDisplayOptionSurviveACloseAndRestart)
         first.window.close();
     }
     Program second;
-    EXPECT_EQ(words(second.form), (std::vector<std::string>{"baby", "diamond", "New Hampshire", "semi", "colon"}));
+    EXPECT_EQ(words(second.form),
+              (std::vector<std::string>{"baby", "diamond", "New Hampshire", "semi", "colon"}));
     EXPECT_TRUE(second.window.displayOptionChecked());
     second.form.PushButton1_Click();
     second.window.close();
@@ -339,7 +342,8 @@ TEST(MainWindowGui, LoadWordsFromTwoFilesChosenInTheRealOpenDialog)
 {
     TempFolder folder;
     folder.write("first.txt", "one two\r\nthree");
-    folder.write("second.txt", "\xEF\xBB\xBF" "four;five");
+    folder.write("second.txt", "\xEF\xBB\xBF"
+                               "four;five");
     Program p;
     QStringList filters;
     QString title;

@@ -59,7 +59,8 @@ TEST(AtomicFile, AFailureAtAnyPointLeavesTheOldFileExactlyAsItWas)
 {
     TempFolder folder;
     const std::string path = folder.write("results.txt", "old content");
-    for (auto fail : {FailingCalls::Fail::WriteHalfway, FailingCalls::Fail::Flush, FailingCalls::Fail::Rename}) {
+    for (auto fail :
+         {FailingCalls::Fail::WriteHalfway, FailingCalls::Fail::Flush, FailingCalls::Fail::Rename}) {
         FailingCalls calls(fail);
         EXPECT_THROW(writeFileAtomically(path, std::string(10000, 'x'), calls), Failure);
         EXPECT_EQ(readFile(path), "old content");
@@ -91,7 +92,8 @@ TEST(AtomicFile, AReadOnlyFolderOrAFolderNameWritesNothing)
 {
     TempFolder folder;
     const std::string path = folder.write("locked/results.txt", "kept");
-    std::filesystem::permissions(folder.path() / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.path() / "locked",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (::geteuid() != 0) { // root writes everywhere; the injected failures above cover it there
         EXPECT_THROW(writeFileAtomically(path, "new"), Failure);
         EXPECT_EQ(readFile(path), "kept");

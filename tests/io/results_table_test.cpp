@@ -37,7 +37,8 @@ TEST(ResultsTable, EmptyListGivesTheHeaderLineOnly)
 TEST(ResultsTable, UncheckedRowsAreLeftOutButStillWidenTheirColumn)
 {
     // "dic·tion·ar·y·xx" is the widest cell, 15 characters, though 19 bytes.
-    const ListView list = results({{"ba·by", "2", true}, {"dic·tion·ar·yxx", "5", false}, {"syl·la·ble", "3", true}});
+    const ListView list =
+        results({{"ba·by", "2", true}, {"dic·tion·ar·yxx", "5", false}, {"syl·la·ble", "3", true}});
     EXPECT_EQ(resultsTableText(list), expected("checked_rows.txt"));
 }
 

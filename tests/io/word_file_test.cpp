@@ -12,8 +12,10 @@ using namespace kestrova::testing;
 std::vector<std::string> wordsOf(std::string_view text, std::size_t batch = 65536)
 {
     std::vector<std::string> words;
-    splitWords(text, [&](std::span<const std::string_view> got) { words.insert(words.end(), got.begin(), got.end()); },
-               batch);
+    splitWords(
+        text,
+        [&](std::span<const std::string_view> got) { words.insert(words.end(), got.begin(), got.end()); },
+        batch);
     EXPECT_EQ(countWords(text), words.size());
     return words;
 }
@@ -42,8 +44,10 @@ std::vector<std::string> wordsOfFile(const std::string& path)
 {
     std::vector<std::string> words;
     std::size_t reserved = 0;
-    readWordFile(path, [&](std::span<const std::string_view> got) { words.insert(words.end(), got.begin(), got.end()); },
-                 [&](std::size_t count, std::size_t) { reserved = count; });
+    readWordFile(
+        path,
+        [&](std::span<const std::string_view> got) { words.insert(words.end(), got.begin(), got.end()); },
+        [&](std::size_t count, std::size_t) { reserved = count; });
     EXPECT_EQ(reserved, words.size());
     return words;
 }
@@ -51,14 +55,15 @@ std::vector<std::string> wordsOfFile(const std::string& path)
 TEST(WordFile, PiecesOfALongFileNeverCutAWordOrACharacter)
 {
     TempFolder folder;
-    std::string text(1 << 20, 'a');                       // a word as long as a piece
+    std::string text(1 << 20, 'a'); // a word as long as a piece
     text += " caf\xC3\xA9 ";
     for (int i = 0; i < 300000; ++i) text += "w\xC3\xA9" + std::to_string(i) + (i % 2 ? "\n" : " ");
     const std::vector<std::string> words = wordsOfFile(folder.write("long.txt", text));
     ASSERT_EQ(words.size(), 300002u);
     EXPECT_EQ(words[0].size(), std::size_t(1) << 20);
     EXPECT_EQ(words[1], "caf\xC3\xA9");
-    EXPECT_EQ(words.back(), "w\xC3\xA9" "299999");
+    EXPECT_EQ(words.back(), "w\xC3\xA9"
+                            "299999");
     std::string latin(3 << 20, 'x');
     latin += " caf\xE9"; // one byte that is not UTF-8, far past the first piece
     EXPECT_EQ(wordsOfFile(folder.write("latin.txt", latin)).back(), "caf\xC3\xA9");
@@ -69,10 +74,13 @@ TEST(WordFile, LineEndingsEncodingsAndByteOrderMark)
     TempFolder folder;
     const std::vector<std::string> expected{"one", "two", "three", "caf\xC3\xA9"};
     for (const char* ending : {"\r\n", "\n", "\r"}) {
-        const std::string path = folder.write("f.txt", std::string("one two") + ending + "three" + ending + "caf\xC3\xA9" + ending);
+        const std::string path = folder.write("f.txt", std::string("one two") + ending + "three" + ending +
+                                                           "caf\xC3\xA9" + ending);
         EXPECT_EQ(wordsOfFile(path), expected) << ending;
     }
-    EXPECT_EQ(wordsOfFile(folder.write("bom.txt", "\xEF\xBB\xBF" "one two\r\nthree caf\xC3\xA9")), expected);
+    EXPECT_EQ(wordsOfFile(folder.write("bom.txt", "\xEF\xBB\xBF"
+                                                  "one two\r\nthree caf\xC3\xA9")),
+              expected);
     EXPECT_EQ(wordsOfFile(folder.write("cp.txt", "one two\r\nthree caf\xE9")), expected);
 }
 
@@ -81,7 +89,9 @@ TEST(WordFile, MissingFileSaysSoOnceAndUnreadableFileThrows)
     TempFolder folder;
     ScriptedMessageBox box;
     std::vector<std::string> words;
-    const AppendWords append = [&](std::span<const std::string_view> got) { words.insert(words.end(), got.begin(), got.end()); };
+    const AppendWords append = [&](std::span<const std::string_view> got) {
+        words.insert(words.end(), got.begin(), got.end());
+    };
     LoadWordFile(append, folder.file("missing.txt"), box);
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, "File not found");

@@ -67,7 +67,8 @@ TEST_F(Capture, QuotesGroupWordsAndNoShellReadsTheLine)
 
 TEST_F(Capture, AMissingProgramCannotBeStarted)
 {
-    EXPECT_EQ(run("/nonexistent/program -n 1"), "Failed to create process, check the path of the command line.");
+    EXPECT_EQ(run("/nonexistent/program -n 1"),
+              "Failed to create process, check the path of the command line.");
     EXPECT_EQ(run(""), "Failed to create process, check the path of the command line.");
 }
 

@@ -13,9 +13,16 @@ TEST(Headword, TransformsTheExampleTable)
         int count;
     };
     const Case cases[] = {
-        {"ex·am·ple", "ex·am·ple", 3}, {"2ex·am·ple", "ex·am·ple", 3}, {"0ab·cd", "0ab·cd", 2},
-        {"New Hamp·shire", "New·Hamp·shire", 3}, {"a··b", "a··b", 3}, {"", "", 0},
-        {"1word", "word", 1}, {"12ab", "2ab", 1}, {"well-be·ing", "well-be·ing", 2}, {"·", "·", 2},
+        {"ex·am·ple", "ex·am·ple", 3},
+        {"2ex·am·ple", "ex·am·ple", 3},
+        {"0ab·cd", "0ab·cd", 2},
+        {"New Hamp·shire", "New·Hamp·shire", 3},
+        {"a··b", "a··b", 3},
+        {"", "", 0},
+        {"1word", "word", 1},
+        {"12ab", "2ab", 1},
+        {"well-be·ing", "well-be·ing", 2},
+        {"·", "·", 2},
     };
     for (const Case& c : cases) {
         const SplitResult result = headwordToSplit(c.headword);

@@ -11,8 +11,12 @@ TEST(OfflineDictionary, SplitsWordsWithTheUsEnglishPatterns)
 {
     Hyphenator hyphenator(KESTROVA_HYPHEN_DICTIONARY);
     const std::pair<const char*, const char*> cases[] = {
-        {"example", "ex·am·ple"}, {"baby", "ba·by"},       {"diamond", "di·a·mond"},
-        {"education", "ed·u·ca·tion"}, {"Family", "Fam·i·ly"}, {"New Hampshire", "New Hamp·shire"},
+        {"example", "ex·am·ple"},
+        {"baby", "ba·by"},
+        {"diamond", "di·a·mond"},
+        {"education", "ed·u·ca·tion"},
+        {"Family", "Fam·i·ly"},
+        {"New Hampshire", "New Hamp·shire"},
         {"a", "a"},
     };
     for (const auto& [word, dotted] : cases) EXPECT_EQ(hyphenator.dotted(word), dotted) << word;
@@ -28,8 +32,11 @@ TEST(OfflineDictionary, ServesTheClassicHeadwordPageAndNoneForWordsWithoutLetter
     ASSERT_EQ(divs.length(), 1);
     EXPECT_EQ(divs.item(0)->className(), "headword");
     EXPECT_EQ(divs.item(0)->getElementsByTagName("h2").item(0)->innerText(), "ex·am·ple");
-    EXPECT_EQ(host->createDocumentFromUrl("http://offline/dictionary/42")->getElementsByTagName("div").length(), 0);
-    EXPECT_EQ(host->createDocumentFromUrl("http://offline/dictionary/%3Cb%3E")->getElementsByTagName("b").length(), 0);
+    EXPECT_EQ(
+        host->createDocumentFromUrl("http://offline/dictionary/42")->getElementsByTagName("div").length(), 0);
+    EXPECT_EQ(
+        host->createDocumentFromUrl("http://offline/dictionary/%3Cb%3E")->getElementsByTagName("b").length(),
+        0);
 }
 
 TEST(OfflineDictionary, MissingPatternFileIsAFailure)

@@ -81,8 +81,11 @@ TEST(SyllableLookup, FirstMatchingHeadwordDecidesAndOthersAreSkipped)
     h.page("nested", classic("<span><b>ba</b><i>&#xB7;</i>by</span> <!-- c --> "));
     h.page("empty", classic(""));
     h.run();
-    EXPECT_EQ(h.target.rows, (std::vector<Row>{{"first·one", "2", true}, {"lat·er", "2", true},
-                                                {"ex·am·ple", "3", true}, {"ba·by", "2", true}, {"", "0", true}}));
+    EXPECT_EQ(h.target.rows, (std::vector<Row>{{"first·one", "2", true},
+                                               {"lat·er", "2", true},
+                                               {"ex·am·ple", "3", true},
+                                               {"ba·by", "2", true},
+                                               {"", "0", true}}));
     EXPECT_EQ(h.target.scrolled, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(h.target.done, std::vector<std::string>{"Done."});
     EXPECT_TRUE(h.box.shown.empty());
@@ -96,8 +99,8 @@ TEST(SyllableLookup, PresentDayLayoutIsTriedOnlyWhenTheClassicFindsNothing)
     h.page("earlier", "<span class=\"other\">x</span><span class=\"word-syllables\">ear·li·er</span>");
     h.page("both", "<span class=\"word-syllables-entry\">new</span>" + classic("clas·sic"));
     h.run();
-    EXPECT_EQ(h.target.rows, (std::vector<Row>{{"to·day", "2", true}, {"ear·li·er", "3", true},
-                                                {"clas·sic", "2", true}}));
+    EXPECT_EQ(h.target.rows,
+              (std::vector<Row>{{"to·day", "2", true}, {"ear·li·er", "3", true}, {"clas·sic", "2", true}}));
 }
 
 TEST(SyllableLookup, ProgressBusyPointerAndTheDisplayOptionPerRow)
@@ -110,8 +113,9 @@ TEST(SyllableLookup, ProgressBusyPointerAndTheDisplayOptionPerRow)
     h.target.ticked = true;
     h.target.onRow = [&] { h.target.ticked = false; }; // cleared during the run: later rows follow
     h.run();
-    EXPECT_EQ(h.target.rows, (std::vector<Row>{{"baby - ba·by", "2", true}, {"di·a·mond", "3", true},
-                                                {"New·Hamp·shire", "3", true}}));
+    EXPECT_EQ(h.target.rows,
+              (std::vector<Row>{
+                  {"baby - ba·by", "2", true}, {"di·a·mond", "3", true}, {"New·Hamp·shire", "3", true}}));
     EXPECT_EQ(h.target.progress, (std::vector<int>{25, 50, 75, 100, 0}));
     EXPECT_EQ(h.target.busyStates, (std::vector<bool>{true, false}));
     EXPECT_GE(h.events.waits, 3);
@@ -158,8 +162,10 @@ TEST(SyllableLookup, PagesThatDidNotLoadAreCountedInTheDoneMessage)
     const LookupSummary summary = h.run();
     EXPECT_EQ(summary.notLoaded, 3);
     EXPECT_EQ(h.target.rows.size(), 1u);
-    EXPECT_EQ(h.target.done, std::vector<std::string>{"Done.\n3 words could not be looked up: connection refused."});
-    EXPECT_EQ(doneMessage({1, 0, 1, "host not found"}), "Done.\n1 word could not be looked up: host not found.");
+    EXPECT_EQ(h.target.done,
+              std::vector<std::string>{"Done.\n3 words could not be looked up: connection refused."});
+    EXPECT_EQ(doneMessage({1, 0, 1, "host not found"}),
+              "Done.\n1 word could not be looked up: host not found.");
 }
 
 TEST(SyllableLookup, APageThatCannotBeCreatedOrReadIsReportedOnceAndTheRunGoesOn)
@@ -169,7 +175,8 @@ TEST(SyllableLookup, APageThatCannotBeCreatedOrReadIsReportedOnceAndTheRunGoesOn
     h.documents.creationFails = true;
     h.run();
     ASSERT_EQ(h.box.shown.size(), 2u); // one report per word, at step 110
-    EXPECT_NE(h.box.shown[0].text.find("Permission denied\r\nin Pellwick11/7/2013.Form1.PushButton17_Click at line 110"),
+    EXPECT_NE(h.box.shown[0].text.find(
+                  "Permission denied\r\nin Pellwick11/7/2013.Form1.PushButton17_Click at line 110"),
               std::string::npos);
     EXPECT_EQ(h.target.done.size(), 1u);
 
@@ -210,7 +217,8 @@ TEST(SyllableLookup, APrefetchedPageOfAWordThatMovedIsLoadedAgain)
     h.target.words = {"a", "b", "c"};
     for (auto w : {"a", "b", "c"}) h.page(w, classic(w), 1);
     h.events.onEvents = [&] {
-        if (h.target.words.size() == 3 && h.target.rows.empty()) h.target.words.erase(h.target.words.begin() + 1);
+        if (h.target.words.size() == 3 && h.target.rows.empty())
+            h.target.words.erase(h.target.words.begin() + 1);
     };
     h.run();
     EXPECT_EQ(h.target.rows, (std::vector<Row>{{"a", "1", true}, {"c", "1", true}}));

@@ -76,10 +76,12 @@ TEST_F(WebDocuments, InnerTextIsTheRenderedText)
         {"<template>t</template>kept", "kept"},
     };
     int i = 0;
-    for (const auto& [html, text] : cases) server.page("t" + std::to_string(i++), "<h2>" + std::string(html) + "</h2>");
+    for (const auto& [html, text] : cases)
+        server.page("t" + std::to_string(i++), "<h2>" + std::string(html) + "</h2>");
     server.start();
     i = 0;
-    for (const auto& [html, text] : cases) EXPECT_EQ(h2Text(*loadWord("t" + std::to_string(i++))), text) << html;
+    for (const auto& [html, text] : cases)
+        EXPECT_EQ(h2Text(*loadWord("t" + std::to_string(i++))), text) << html;
 }
 
 TEST_F(WebDocuments, NotFoundIsAPageAndServerErrorsAreNot)
@@ -127,9 +129,10 @@ TEST_F(WebDocuments, ConnectionRefusedResetAndSlowPagesCompleteAsNotLoaded)
 TEST_F(WebDocuments, RedirectsAreFollowedFiveTimesAtMost)
 {
     for (int i = 1; i <= 6; ++i) {
-        server.routes().Get("/dictionary/hop" + std::to_string(i), [i](const httplib::Request&, httplib::Response& r) {
-            r.set_redirect("/dictionary/hop" + std::to_string(i + 1));
-        });
+        server.routes().Get("/dictionary/hop" + std::to_string(i),
+                            [i](const httplib::Request&, httplib::Response& r) {
+                                r.set_redirect("/dictionary/hop" + std::to_string(i + 1));
+                            });
     }
     server.routes().Get("/dictionary/hop7", [](const httplib::Request&, httplib::Response& r) {
         r.set_content("<h2>landed</h2>", "text/html");
@@ -171,7 +174,9 @@ TEST_F(WebDocuments, GzipBodiesAreDecodedAndTheLimitCountsDecompressedBytes)
 TEST_F(WebDocuments, PagesInOtherCharsetsAreDecoded)
 {
     server.routes().Get("/dictionary/latin", [](const httplib::Request&, httplib::Response& r) {
-        r.set_content("<h2>caf\xE9\xB7" "au</h2>", "text/html; charset=ISO-8859-1");
+        r.set_content("<h2>caf\xE9\xB7"
+                      "au</h2>",
+                      "text/html; charset=ISO-8859-1");
     });
     server.routes().Get("/dictionary/meta", [](const httplib::Request&, httplib::Response& r) {
         r.set_content("<meta charset=\"windows-1252\"><h2>\x93q\x94</h2>", "text/html");

@@ -50,7 +50,8 @@ for row in ws.iter_rows():
         if c.value is not None: print(f"{c.row},{c.column}:{c.data_type}:{c.value}")
 for letter, d in sorted(ws.column_dimensions.items()):
     print(f"width {letter} {d.width:.1f}")
-)", QString::fromStdString(path)});
+)",
+                                      QString::fromStdString(path)});
     python.waitForFinished(30000);
     return python.readAllStandardOutput().toStdString();
 }
@@ -62,7 +63,8 @@ TEST(XlsxSpreadsheet, BuildsARealWorkbookAndOpensItInLibreOfficeAsANewDocument)
     ListView list;
     list.addColumn("Results");
     list.addColumn("Syllables Count");
-    for (auto [text, count, checked] : {std::tuple{"ba·by", "2", true}, {"gone", "1", false}, {"42", "=1", true}}) {
+    for (auto [text, count, checked] :
+         {std::tuple{"ba·by", "2", true}, {"gone", "1", false}, {"42", "=1", true}}) {
         const int row = list.append(text);
         list.setSubItem(row, 1, count);
         list.setChecked(row, checked);
@@ -82,8 +84,9 @@ TEST(XlsxSpreadsheet, BuildsARealWorkbookAndOpensItInLibreOfficeAsANewDocument)
     EXPECT_EQ(launcher.started[2], "-n");
     EXPECT_EQ(launcher.started[3], first);
     EXPECT_EQ(launcher.started[7], sheet.folder() + "/Kestrova results 2.xlsx");
-    EXPECT_EQ(readBack(first), "1,1:s:Results\n1,2:s:Syllables Count\n2,1:s:ba·by\n2,2:s:2\n4,1:s:42\n4,2:s:1\n"
-                               "width A 9.4\nwidth B 18.3\n"); // the widths plus the padding the file format adds
+    EXPECT_EQ(readBack(first),
+              "1,1:s:Results\n1,2:s:Syllables Count\n2,1:s:ba·by\n2,2:s:2\n4,1:s:42\n4,2:s:1\n"
+              "width A 9.4\nwidth B 18.3\n"); // the widths plus the padding the file format adds
 }
 
 TEST(XlsxSpreadsheet, FallsBackToTheDesktopOpenerAndFailsWhenThereIsNone)

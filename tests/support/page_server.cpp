@@ -67,8 +67,8 @@ std::string gzip(const std::string& bytes)
 
 std::string headwordPage(const std::string& h2Html)
 {
-    return "<!DOCTYPE html><html><head><title>entry</title></head><body><div class=\"headword\"><h2>" + h2Html +
-           "</h2></div></body></html>";
+    return "<!DOCTYPE html><html><head><title>entry</title></head><body><div class=\"headword\"><h2>" +
+           h2Html + "</h2></div></body></html>";
 }
 
 } // namespace kestrova::testing

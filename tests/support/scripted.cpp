@@ -84,7 +84,10 @@ class RecordingSheet final : public Worksheet, public Workbook, public Spreadshe
 public:
     explicit RecordingSheet(std::vector<std::string>& calls) : m_calls(calls) {}
     void setCell(int r, int c, const std::string& t) override { log("cells(" + at(r, c) + ")=" + t); }
-    void setCellValue(int r, int c, const std::string& t) override { log("cells(" + at(r, c) + ").Value=" + t); }
+    void setCellValue(int r, int c, const std::string& t) override
+    {
+        log("cells(" + at(r, c) + ").Value=" + t);
+    }
     void autoFitColumn(int c) override { log("Columns(" + std::to_string(c) + ").AutoFit"); }
     void autoFitAllColumns() override { log("Columns.AutoFit"); }
     Worksheet& activeSheet() override { return *this; }
@@ -105,7 +108,8 @@ private:
 class ScriptedChild final : public ChildProcess {
 public:
     explicit ScriptedChild(ScriptedProcesses& owner) : m_owner(owner) {}
-    bool start(const std::string& program, const std::vector<std::string>& arguments, CapturedStreams) override
+    bool start(const std::string& program, const std::vector<std::string>& arguments,
+               CapturedStreams) override
     {
         std::string command = program;
         for (const std::string& argument : arguments) command += " " + argument;

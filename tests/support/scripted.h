@@ -173,7 +173,10 @@ public:
         return 6;
     }
     void setOptions(int value) override { m_journal.push_back("skin 1 put " + std::to_string(value)); }
-    void setSwitch(int id, bool on) override { m_journal.push_back("skin " + std::to_string(id) + (on ? " on" : " off")); }
+    void setSwitch(int id, bool on) override
+    {
+        m_journal.push_back("skin " + std::to_string(id) + (on ? " on" : " off"));
+    }
     void applyWindow(int handle) override { m_journal.push_back("skin 3 " + std::to_string(handle)); }
 
 private:
@@ -210,7 +213,10 @@ public:
     void setWindowSize(Size size) override { window = size; }
     int checkBoxHeight() const override { return 285; }
     void setCheckBoxTop(int top) override { checkTop = top; }
-    void setLines(const Line& l, const Line& t, const Line& r, const Line& b) override { lines = {l, t, r, b}; }
+    void setLines(const Line& l, const Line& t, const Line& r, const Line& b) override
+    {
+        lines = {l, t, r, b};
+    }
     Size screenSize() const override { return {19200, 14400}; }
     Size outerSize() const override { return window; }
     void move(int left, int top) override { position = {left, top}; }

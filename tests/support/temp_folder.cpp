@@ -20,7 +20,8 @@ TempFolder::~TempFolder()
     std::error_code error;
     std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, error);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_path, error)) {
-        if (entry.is_directory()) std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, error);
+        if (entry.is_directory())
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, error);
     }
     std::filesystem::remove_all(m_path, error);
 }
