@@ -2,24 +2,19 @@
 
 #include "app/main_window.h"
 
+#include "app/list_lookup_target.h"
+
 namespace kestrova {
 
 namespace {
 
-class WindowLookupTarget final : public LookupTarget {
+class WindowLookupTarget final : public ListLookupTarget {
 public:
     WindowLookupTarget(ListView& words, ListView& results, MainWindowView& view, MessageBox& messages)
-        : m_words(words), m_results(results), m_view(view), m_messages(messages)
+        : ListLookupTarget(words, results), m_view(view), m_messages(messages)
     {
     }
 
-    int wordCount() const override { return m_words.count(); }
-    std::string word(int position) const override { return std::string(m_words.text(position)); }
-    void clearResults() override { m_results.clear(); }
-    int addResult(const std::string& text) override { return m_results.append(text); }
-    void setResultCount(int row, const std::string& count) override { m_results.setSubItem(row, 1, count); }
-    void checkResult(int row) override { m_results.setChecked(row, true); }
-    void scrollToResult(int row) override { m_results.scrollIntoView(row); }
     bool displayOptionTicked() const override { return m_view.displayOptionChecked(); }
     void setProgress(int value) override { m_view.setProgress(value); }
     void setBusy(bool busy) override
@@ -32,8 +27,6 @@ public:
     }
 
 private:
-    ListView& m_words;
-    ListView& m_results;
     MainWindowView& m_view;
     MessageBox& m_messages;
 };

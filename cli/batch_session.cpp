@@ -1,6 +1,6 @@
 #include "cli/batch_session.h"
 
-#include "app/word_lists.h"
+#include "app/list_lookup_target.h"
 #include "cli/output_formats.h"
 #include "common/failure.h"
 #include "common/utf8.h"
@@ -32,20 +32,14 @@ private:
     std::ostream& m_errors;
 };
 
-class BatchTarget final : public LookupTarget {
+class BatchTarget final : public ListLookupTarget {
 public:
     BatchTarget(const ListView& words, ListView& results, bool showWord, BatchStreams& streams, bool progress)
-        : m_words(words), m_results(results), m_showWord(showWord), m_streams(streams), m_progress(progress)
+        : ListLookupTarget(words, results), m_words(words), m_showWord(showWord), m_streams(streams),
+          m_progress(progress)
     {
     }
 
-    int wordCount() const override { return m_words.count(); }
-    std::string word(int position) const override { return std::string(m_words.text(position)); }
-    void clearResults() override { m_results.clear(); }
-    int addResult(const std::string& text) override { return m_results.append(text); }
-    void setResultCount(int row, const std::string& count) override { m_results.setSubItem(row, 1, count); }
-    void checkResult(int row) override { m_results.setChecked(row, true); }
-    void scrollToResult(int) override {}
     bool displayOptionTicked() const override { return m_showWord; }
     void setProgress(int value) override
     {
@@ -61,7 +55,6 @@ public:
 
 private:
     const ListView& m_words;
-    ListView& m_results;
     bool m_showWord;
     BatchStreams& m_streams;
     bool m_progress;

@@ -46,43 +46,47 @@ std::vector<std::size_t> columnWidths(const ListSource& list, bool countHeaders,
     return widths;
 }
 
-std::string resultsTableText(const ListSource& list, EventLoop* events)
+namespace {
+
+// Every checked row, its cells padded and each followed by a tab; lineEnd closes each line.
+template <class LineEnd>
+void appendCheckedRows(std::string& out, const ListSource& list, const std::vector<std::size_t>& widths,
+                       EventLoop* events, LineEnd lineEnd)
 {
-    const std::vector<std::size_t> widths = columnWidths(list, true, events);
     Yielder yield(events);
-    std::string out;
-    const int columns = static_cast<int>(widths.size());
-    for (int c = 0; c < columns; ++c) appendPadded(out, list.headerText(c), widths[c]);
-    out += "\r\n";
     for (int r = 0; r < list.rowCount(); ++r) {
         yield.cell();
         if (!list.rowChecked(r)) continue;
-        for (int c = 0; c < columns; ++c) {
+        for (std::size_t c = 0; c < widths.size(); ++c) {
             yield.cell();
-            appendPadded(out, list.cellText(r, c), widths[c]);
+            appendPadded(out, list.cellText(r, static_cast<int>(c)), widths[c]);
         }
-        out += "\r\n";
+        lineEnd(out);
     }
+}
+
+} // namespace
+
+std::string resultsTableText(const ListSource& list, EventLoop* events)
+{
+    const std::vector<std::size_t> widths = columnWidths(list, true, events);
+    std::string out;
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        appendPadded(out, list.headerText(static_cast<int>(c)), widths[c]);
+    out += "\r\n";
+    appendCheckedRows(out, list, widths, events, [](std::string& line) { line += "\r\n"; });
     return out;
 }
 
 std::string clipboardText(const ListSource& list, EventLoop* events)
 {
     const std::vector<std::size_t> widths = columnWidths(list, false, events);
-    Yielder yield(events);
     std::string out;
-    const int columns = static_cast<int>(widths.size());
-    for (int r = 0; r < list.rowCount(); ++r) {
-        yield.cell();
-        if (!list.rowChecked(r)) continue;
-        for (int c = 0; c < columns; ++c) {
-            yield.cell();
-            appendPadded(out, list.cellText(r, c), widths[c]);
-        }
-        if (!out.empty()) out.pop_back(); // the tab after the last column
-        while (!out.empty() && out.back() == ' ') out.pop_back();
-        out += "\r\n";
-    }
+    appendCheckedRows(out, list, widths, events, [](std::string& text) {
+        if (!text.empty()) text.pop_back(); // the tab after the last column
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        text += "\r\n";
+    });
     return out;
 }
 

@@ -1,6 +1,5 @@
 #include "app/main_window.h"
-#include "tests/support/scripted.h"
-#include "tests/support/scripted_pages.h"
+#include "tests/support/scripted_form.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +9,8 @@ namespace {
 
 using namespace kestrova::testing;
 
-struct Harness {
+struct Harness : ScriptedForm {
     Harness()
-        : view(journal), skin(journal), splashView(journal),
-          splash(splashView, settings, events, clock, "/nonexistent"),
-          form({view, messages, input, settings, events, shell, random, documents, documents, dialog,
-                clipboard, spreadsheet, files, skin, processes, splash, "/nonexistent"})
     {
         form.Form_Load();
         journal.clear();
@@ -33,26 +28,6 @@ struct Harness {
         form.ListView2().setSubItem(row, 1, count);
         form.ListView2().setChecked(row, checked);
     }
-
-    std::vector<std::string> journal;
-    ScriptedView view;
-    ScriptedMessageBox messages;
-    ScriptedInputBox input;
-    MemorySettings settings;
-    CountingEventLoop events;
-    RecordingShell shell;
-    ScriptedRandom random{0.5};
-    ScriptedDocuments documents;
-    ScriptedDialog dialog;
-    MemoryClipboard clipboard;
-    RecordingSpreadsheet spreadsheet;
-    FileSystemCalls files;
-    RecordingSkin skin;
-    ScriptedProcesses processes;
-    ScriptedSplashView splashView;
-    SteppingClock clock{1};
-    Splash splash;
-    Form1 form;
 };
 
 TEST(FileCommands, CancellingTheOpenDialogChangesNothingNotEvenThePointer)
@@ -78,7 +53,7 @@ TEST(FileCommands, SeveralFilesLoadInTheDialogsOrderAndAMissingOneSaysSoOnce)
     EXPECT_EQ(h.words(), (std::vector<std::string>{"beta", "gamma", "alpha"}));
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].text, "File not found");
-    EXPECT_EQ(h.journal, (std::vector<std::string>{"pointer 11", "pointer 0"}));
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"pointer 11", "message File not found", "pointer 0"}));
 }
 
 TEST(FileCommands, OneFileIsUsedAsReturnedAndAFailureInsideItIsReportedAtStep120)

@@ -1,6 +1,5 @@
 #include "app/main_window.h"
-#include "tests/support/scripted.h"
-#include "tests/support/scripted_pages.h"
+#include "tests/support/scripted_form.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,37 +9,7 @@ namespace {
 
 using namespace kestrova::testing;
 
-struct Harness {
-    explicit Harness(double random = 0.5, std::string folder = "/nonexistent")
-        : view(journal), randomSource(random), skin(journal), splashView(journal),
-          splash(splashView, settings, events, clock, folder),
-          form({view, messages, input, settings, events, shell, randomSource, documents, documents, dialog,
-                clipboard, spreadsheet, files, skin, processes, splash, folder})
-    {
-        view.onCheckChanged = [this] { form.Check5_Click(); };
-        messages.onShow = [this] { journal.push_back("message " + messages.shown.back().text); };
-    }
-
-    std::vector<std::string> journal;
-    ScriptedView view;
-    ScriptedMessageBox messages;
-    ScriptedInputBox input;
-    MemorySettings settings;
-    CountingEventLoop events;
-    RecordingShell shell;
-    ScriptedRandom randomSource;
-    ScriptedDocuments documents;
-    ScriptedDialog dialog;
-    MemoryClipboard clipboard;
-    RecordingSpreadsheet spreadsheet;
-    FileSystemCalls files;
-    RecordingSkin skin;
-    ScriptedProcesses processes;
-    ScriptedSplashView splashView;
-    SteppingClock clock{0.5};
-    Splash splash;
-    Form1 form;
-};
+using Harness = ScriptedForm;
 
 TEST(Form1, StartUpRunsEveryStepInItsOrder)
 {
@@ -114,9 +83,9 @@ TEST(Form1, HomePageOpensOnlyWhenTheDrawIsSeven)
         Harness h(draw);
         h.form.Form_Load();
         EXPECT_EQ(h.shell.opened.size(), opens ? 1u : 0u) << draw;
-        ASSERT_EQ(h.randomSource.seeds.size(), 1u);
-        EXPECT_GE(h.randomSource.seeds[0], 0.0f);
-        EXPECT_LT(h.randomSource.seeds[0], 86400.0f);
+        ASSERT_EQ(h.random.seeds.size(), 1u);
+        EXPECT_GE(h.random.seeds[0], 0.0f);
+        EXPECT_LT(h.random.seeds[0], 86400.0f);
         if (opens) {
             EXPECT_EQ(h.shell.opened[0], "https://www.kestrova.com/");
         }

@@ -9,8 +9,7 @@
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_skin.h"
 #include "platform/qt/splash_window.h"
-#include "tests/support/scripted.h"
-#include "tests/support/scripted_pages.h"
+#include "tests/support/scripted_form.h"
 #include "tests/support/temp_folder.h"
 
 #include <QBuffer>
@@ -55,11 +54,10 @@ std::string pngFile(int width, int height)
     return bytes.toStdString();
 }
 
-struct Window {
+struct Window : ScriptedPlatform {
     explicit Window(const std::string& folder)
-        : view(journal), skin(window), splash(splashView, settings, events, clock, folder),
-          form({window, messages, input, settings, events, shell, random, documents, documents, dialog,
-                clipboard, spreadsheet, files, skin, processes, splash, folder})
+        : skin(window), splash(splashView, settings, events, clock, folder),
+          form(services(window, skin, splash, folder))
     {
         window.attach(form);
         form.Form_Load();
@@ -70,21 +68,8 @@ struct Window {
     QWidget& child(const char* name) { return *window.findChild<QWidget*>(name); }
 
     std::vector<std::string> journal;
-    ScriptedView view; // unused by the window; the splash journal shares it
     MainWindow window;
-    ScriptedMessageBox messages;
-    ScriptedInputBox input;
-    MemorySettings settings;
-    QtEventLoop events;
-    RecordingShell shell;
-    ScriptedRandom random{0.5};
-    ScriptedDocuments documents;
-    ScriptedDialog dialog;
-    MemoryClipboard clipboard;
-    RecordingSpreadsheet spreadsheet;
-    FileSystemCalls files;
     QtSkin skin;
-    ScriptedProcesses processes;
     ScriptedSplashView splashView{journal};
     SteppingClock clock{1};
     Splash splash;
