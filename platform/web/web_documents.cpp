@@ -48,21 +48,27 @@ public:
 
     void close() override
     {
-        m_deadline.stop();
-        if (!m_reply) return;
-        m_reply->disconnect(this);
-        // Aborting a finished reply would close its connection, which the next page can reuse.
-        if (!m_reply->isFinished()) m_reply->abort();
-        m_reply->deleteLater();
+        stopTransfer();
+        delete m_reply; // outside the reply's own signals, so it can go at once
         m_reply = nullptr;
     }
 
 private:
     void takeBody()
     {
-        if (!m_reply) return;
+        if (!m_reply || m_failure) return;
         m_body += m_reply->readAll();
         if (m_body.size() > m_limit) fail("page larger than the limit");
+    }
+
+    // Ends the transfer; safe inside the reply's own signals, where the reply must not be deleted.
+    void stopTransfer()
+    {
+        m_deadline.stop();
+        if (!m_reply) return;
+        m_reply->disconnect(this);
+        // Aborting a finished reply would close its connection, which the next page can reuse.
+        if (!m_reply->isFinished()) m_reply->abort();
     }
 
     void fail(std::string reason)
@@ -70,7 +76,7 @@ private:
         if (m_parsed || m_failure) return;
         m_failure = std::move(reason);
         m_body.clear();
-        close();
+        stopTransfer();
     }
 
     void finish()
@@ -83,7 +89,7 @@ private:
         if (!pageArrived(status, error)) return fail(describeNetworkFailure(error));
         const std::string contentType =
             m_reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
-        close();
+        stopTransfer();
         m_parsed.emplace(decodePage(
             std::string_view(m_body.constData(), static_cast<std::size_t>(m_body.size())), contentType));
         m_body.clear();

@@ -98,6 +98,10 @@ TEST(AtomicFile, AReadOnlyFolderOrAFolderNameWritesNothing)
         EXPECT_THROW(writeFileAtomically(path, "new"), Failure);
         EXPECT_EQ(readFile(path), "kept");
     }
+    // A folder no one can create files in, root included: the file there stays as it was.
+    const std::string before = readFile("/proc/version");
+    EXPECT_THROW(writeFileAtomically("/proc/version", "x"), Failure);
+    EXPECT_EQ(readFile("/proc/version"), before);
     EXPECT_THROW(writeFileAtomically(folder.path().string(), "x"), Failure);
     EXPECT_THROW(writeFileAtomically(folder.file("no/such/folder/file.txt"), "x"), Failure);
 }
