@@ -30,7 +30,7 @@ constexpr int kResultRows = 1'000'000;
 
 struct Figures {
     double load = 0, tr = 0, save = 0, plainWrite = 0;
-    double listBytes = 0, fileBytes = 0, peakGrowth = 0;
+    double wordBytes = 0, fileBytes = 0, peakGrowth = 0;
     long long words = 0;
 } figures;
 
@@ -92,7 +92,10 @@ void BM_LoadWordFileIntoTheListControl(benchmark::State& state)
         figures.load = seconds(start);
         figures.peakGrowth = (peakKilobytes() - before) * 1024.0;
         figures.words = words.count();
-        figures.listBytes = static_cast<double>(words.count()) * 8 + static_cast<double>(figures.fileBytes);
+        double textBytes = 0;
+        for (int row = 1; row <= words.count(); ++row)
+            textBytes += static_cast<double>(words.text(row).size());
+        figures.wordBytes = textBytes;
 
         const auto trStart = std::chrono::steady_clock::now();
         const std::string command = "tr -cs 'A-Za-z0-9' '\\n' < '" + path + "' > /dev/null";
@@ -150,8 +153,9 @@ int main(int argc, char** argv)
         "load %.0f MB (%lld words) into the word list with its control: %.2f s; tr -cs on the same file: "
         "%.2f s; ratio %.1fx\n",
         f.fileBytes / 1e6, f.words, f.load, f.tr, f.load / f.tr);
-    std::printf("memory: peak grew by %.0f MB while loading, %.1fx the file\n", f.peakGrowth / 1e6,
-                f.peakGrowth / f.fileBytes);
+    std::printf(
+        "memory: peak grew by %.0f MB while loading: %.1fx the words' %.0f MB of text, %.1fx the file\n",
+        f.peakGrowth / 1e6, f.peakGrowth / f.wordBytes, f.wordBytes / 1e6, f.peakGrowth / f.fileBytes);
     std::printf("save 1,000,000 result rows: %.2f s; writing the same bytes plainly: %.2f s; ratio %.1fx\n",
                 f.save, f.plainWrite, f.save / f.plainWrite);
 }
