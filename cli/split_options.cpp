@@ -107,6 +107,10 @@ SplitOptions parseSplitOptions(const std::vector<std::string>& arguments)
             throw std::invalid_argument("unknown option '" + argument + "'");
     }
     if (options.host && options.host->empty()) throw std::invalid_argument("--host needs a host name");
+    if (options.host == "offline") { // the same word selects the offline dictionary in the window's settings
+        options.host.reset();
+        options.offline = true;
+    }
     if (options.host && options.offline)
         throw std::invalid_argument("--host and --offline exclude each other");
     return options;

@@ -93,6 +93,7 @@ TEST(BatchSession, BadUsageIsOneLine)
     EXPECT_THROW(parseSplitOptions({"--format", "xml"}), std::invalid_argument);
     EXPECT_THROW(parseSplitOptions({"--frobnicate"}), std::invalid_argument);
     EXPECT_THROW(parseSplitOptions({"--host"}), std::invalid_argument);
+    EXPECT_TRUE(parseSplitOptions({"--host", "offline"}).offline);
     const SplitOptions options = parseSplitOptions({"--jobs=3", "--", "-w"});
     EXPECT_EQ(options.jobs, 3);
     EXPECT_EQ(options.files, std::vector<std::string>{"-w"});
