@@ -10,11 +10,13 @@ namespace {
 
 class WindowLookupTarget final : public ListLookupTarget {
 public:
-    WindowLookupTarget(ListView& words, ListView& results, MainWindowView& view, MessageBox& messages)
-        : ListLookupTarget(words, results), m_view(view), m_messages(messages)
+    WindowLookupTarget(Form1& form, MainWindowView& view, MessageBox& messages)
+        : ListLookupTarget(form.ListView1(), form.ListView2()), m_form(form), m_view(view),
+          m_messages(messages)
     {
     }
 
+    bool cancelled() const override { return m_form.unloaded(); }
     bool displayOptionTicked() const override { return m_view.displayOptionChecked(); }
     void setProgress(int value) override { m_view.setProgress(value); }
     void setBusy(bool busy) override
@@ -27,6 +29,7 @@ public:
     }
 
 private:
+    const Form1& m_form;
     MainWindowView& m_view;
     MessageBox& m_messages;
 };
@@ -38,7 +41,7 @@ void Form1::PushButton17_Click()
     SyllableLookup& lookup = m_lookupOptions.host == kOfflineHost ? m_offlineLookup : m_webLookup;
     if (m_webLookup.running() || m_offlineLookup.running()) return; // a second press during a run
     ErrorTrap t = trap("PushButton17_Click");
-    WindowLookupTarget target(m_words, m_results, m_services.view, m_services.messages);
+    WindowLookupTarget target(*this, m_services.view, m_services.messages);
     lookup.run(t, target, m_lookupOptions);
 }
 

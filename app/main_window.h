@@ -56,6 +56,9 @@ public:
 
     void Form_Load();
     void Form_QueryUnload();
+    // Ends the program's work at once: a running lookup stops without finishing its list.
+    void Form_Unload() { m_unloaded = true; }
+    bool unloaded() const { return m_unloaded; }
 
     void PushButton6_Click(); // Add One Word
     void PushButton7_Click(); // Load Sample/Example Data
@@ -89,6 +92,7 @@ private:
     LookupOptions m_lookupOptions;
     SyllableLookup m_webLookup;
     SyllableLookup m_offlineLookup;
+    bool m_unloaded = false;
 };
 
 void CenterForm(MainWindowView& window);

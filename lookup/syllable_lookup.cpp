@@ -75,6 +75,7 @@ LookupSummary SyllableLookup::run(ErrorTrap& trap, LookupTarget& target, const L
 
     PagePipeline pipeline(host.get(), target, options);
     for (int index = 1; index <= count; ++index) {
+        if (target.cancelled()) return summary;
         if (index > target.wordCount()) break; // words were removed during the run: it ends here
         std::string word;
         if (!trap.step(108, [&] { word = target.word(index); })) continue;
@@ -89,9 +90,10 @@ LookupSummary SyllableLookup::run(ErrorTrap& trap, LookupTarget& target, const L
                 stateReadable = false;
                 break;
             }
-            if (state == "complete") break;
+            if (state == "complete" || target.cancelled()) break;
             trap.step(114, [&] { m_events.waitForEvents(kPollMilliseconds); });
         }
+        if (target.cancelled()) return summary;
         if (index > target.wordCount()) break; // the list was shortened while the page loaded
         ++summary.words;
         std::optional<std::string> failure;

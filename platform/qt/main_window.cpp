@@ -326,7 +326,10 @@ void MainWindow::useButtonFaceColour()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_form) m_form->Form_QueryUnload();
+    if (m_form) {
+        m_form->Form_QueryUnload();
+        m_form->Form_Unload();
+    }
     event->accept();
     // Unload ends the whole program, hidden windows (the splash) included.
     QCoreApplication::quit();

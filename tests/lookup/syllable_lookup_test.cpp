@@ -34,6 +34,7 @@ public:
     void setProgress(int value) override { progress.push_back(value); }
     void setBusy(bool busy) override { busyStates.push_back(busy); }
     void showDone(const std::string& text) override { done.push_back(text); }
+    bool cancelled() const override { return stop; }
 
     std::vector<std::string> words;
     std::vector<Row> rows;
@@ -41,6 +42,7 @@ public:
     std::vector<bool> busyStates;
     std::vector<std::string> done;
     bool ticked = false;
+    bool stop = false;
     std::function<void()> onRow;
 };
 
@@ -209,6 +211,17 @@ TEST(SyllableLookup, WordsRemovedDuringTheRunEndItCleanlyAndASecondRunIsIgnored)
     EXPECT_EQ(h.target.rows, (std::vector<Row>{{"a·1", "2", true}}));
     EXPECT_TRUE(h.box.shown.empty());
     EXPECT_EQ(h.target.done.size(), 1u);
+}
+
+TEST(SyllableLookup, AnEndingProgramStopsTheRunWhereItIsWithoutDone)
+{
+    Harness h;
+    h.target.words = {"a", "b", "c"};
+    for (auto w : {"a", "b", "c"}) h.page(w, classic(w), 3);
+    h.events.onEvents = [&] { h.target.stop = h.target.rows.size() == 1; };
+    h.run();
+    EXPECT_EQ(h.target.rows.size(), 1u);
+    EXPECT_TRUE(h.target.done.empty());
 }
 
 TEST(SyllableLookup, APrefetchedPageOfAWordThatMovedIsLoadedAgain)
