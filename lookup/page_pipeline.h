@@ -17,7 +17,6 @@ public:
 
     // The page of the word at this position; throws when it cannot be created.
     std::unique_ptr<PageDocument> take(int position, const std::string& word);
-    void clear() { m_ahead.clear(); }
 
 private:
     struct Pending {
