@@ -20,25 +20,32 @@ namespace {
 
 constexpr const char* kProgram = "kestrova-split: ";
 
+// One line a failure, naming the word the run was at.
 class StreamReporter final : public ErrorReporter {
 public:
-    explicit StreamReporter(std::ostream& errors) : m_errors(errors) {}
+    StreamReporter(std::ostream& errors, const std::string& word) : m_errors(errors), m_word(word) {}
     void report(const std::string& description, const std::string&, int step) override
     {
-        m_errors << kProgram << description << " (at step " << step << ")\n";
+        m_errors << kProgram;
+        if (!m_word.empty()) m_errors << "'" << m_word << "': ";
+        m_errors << description << " (at step " << step << ")\n";
     }
 
 private:
     std::ostream& m_errors;
+    const std::string& m_word;
 };
 
 class BatchTarget final : public ListLookupTarget {
 public:
-    BatchTarget(const ListView& words, ListView& results, bool showWord, BatchStreams& streams, bool progress)
+    BatchTarget(const ListView& words, ListView& results, bool showWord, BatchStreams& streams, bool progress,
+                std::string& currentWord)
         : ListLookupTarget(words, results), m_words(words), m_showWord(showWord), m_streams(streams),
-          m_progress(progress)
+          m_progress(progress), m_currentWord(currentWord)
     {
     }
+
+    void lookingUp(const std::string& word) override { m_currentWord = word; }
 
     bool displayOptionTicked() const override { return m_showWord; }
     void setProgress(int value) override
@@ -58,6 +65,7 @@ private:
     bool m_showWord;
     BatchStreams& m_streams;
     bool m_progress;
+    std::string& m_currentWord;
 };
 
 // Reads the words of the options and files into the list; false when some input was bad.
@@ -118,10 +126,11 @@ int runBatch(const SplitOptions& options, HtmlDocumentFactory& documents, EventL
     ListView results;
     results.addColumn("Results");
     results.addColumn("Syllables Count");
-    StreamReporter reporter(streams.errors);
+    std::string currentWord;
+    StreamReporter reporter(streams.errors, currentWord);
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
     BatchTarget target(words, results, options.showWord, streams,
-                       streams.progressOnTerminal && !options.quiet);
+                       streams.progressOnTerminal && !options.quiet, currentWord);
     LookupOptions lookupOptions;
     lookupOptions.host = options.offline ? std::string(kOfflineHost)
                                          : options.host.value_or(std::string(kDefaultDictionaryHost));

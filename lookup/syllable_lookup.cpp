@@ -76,9 +76,12 @@ public:
         if (index > m_target.wordCount()) return Outcome::EndOfList; // words were removed during the run
         std::string word;
         if (!m_trap.step(108, [&] { word = m_target.word(index); })) return Outcome::Next;
+        m_target.lookingUp(word);
         std::unique_ptr<PageDocument> page;
-        m_trap.step(110, [&] { page = pipeline.take(index, word); });
-        if (!page) return Outcome::Next; // one report, then the next word
+        if (!m_trap.step(110, [&] { page = pipeline.take(index, word); })) {
+            countNotLoaded("its page could not be created");
+            return Outcome::Next; // one report, then the next word
+        }
 
         const bool readable = waitUntilComplete(*page);
         if (m_target.cancelled()) return Outcome::Cancelled;
@@ -115,7 +118,12 @@ private:
     {
         std::optional<std::string> failure;
         m_trap.step(112, [&] { failure = page.loadFailure(); });
-        if (failure && summary.notLoaded++ == 0) summary.firstReason = *failure;
+        if (failure) countNotLoaded(*failure);
+    }
+
+    void countNotLoaded(const std::string& reason)
+    {
+        if (summary.notLoaded++ == 0) summary.firstReason = reason;
     }
 
     // 116 to 126: the first "div" of class exactly "headword" that holds an "h2" decides.

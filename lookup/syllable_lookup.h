@@ -31,6 +31,8 @@ public:
     virtual void setProgress(int value) = 0;
     virtual void setBusy(bool busy) = 0;
     virtual void showDone(const std::string& text) = 0;
+    // The word whose page the run is about to load.
+    virtual void lookingUp(const std::string& /*word*/) {}
     // True once the program is ending (its window unloaded): the run stops where it is, without a word.
     virtual bool cancelled() const { return false; }
 };

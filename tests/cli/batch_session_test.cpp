@@ -87,6 +87,15 @@ TEST(BatchSession, UnreachableHostExitsWithOneAndSaysWhy)
     EXPECT_EQ(batch.output.str(), "Results\tSyllables Count\t\r\n");
 }
 
+TEST(BatchSession, AFailureNamesTheWordItHappenedAt)
+{
+    Batch batch;
+    EXPECT_EQ(batch.run({"--host", "bad host", "-w", "baby"}), 1);
+    EXPECT_EQ(batch.errors.str(),
+              "kestrova-split: 'baby': Invalid address: http://bad host/dictionary/baby (at step 110)\n"
+              "kestrova-split: 1 word could not be looked up: its page could not be created.\n");
+}
+
 TEST(BatchSession, BadUsageIsOneLine)
 {
     EXPECT_THROW(parseSplitOptions({"--jobs", "0"}), std::invalid_argument);

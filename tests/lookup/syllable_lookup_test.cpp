@@ -180,7 +180,8 @@ TEST(SyllableLookup, APageThatCannotBeCreatedOrReadIsReportedOnceAndTheRunGoesOn
     EXPECT_NE(h.box.shown[0].text.find(
                   "Permission denied\r\nin Pellwick11/7/2013.Form1.PushButton17_Click at line 110"),
               std::string::npos);
-    EXPECT_EQ(h.target.done.size(), 1u);
+    EXPECT_EQ(h.target.done, std::vector<std::string>{
+                                 "Done.\n2 words could not be looked up: its page could not be created."});
 
     Harness unreadable;
     unreadable.target.words = {"a", "b"};
