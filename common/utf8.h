@@ -15,7 +15,11 @@ bool isValid(std::string_view bytes);
 // Windows-1252 bytes to UTF-8 (the five unassigned bytes map to the C1 controls of the same value).
 std::string fromWindows1252(std::string_view bytes);
 
-// Valid UTF-8 as it is (a leading byte-order mark dropped), anything else read as Windows-1252.
+// UTF-16 bytes (no byte-order mark) to UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string fromUtf16(std::string_view bytes, bool littleEndian);
+
+// UTF-16 with its byte-order mark, valid UTF-8 as it is (a leading byte-order mark dropped), anything
+// else read as Windows-1252.
 std::string decodeText(std::string_view bytes);
 
 } // namespace kestrova::utf8

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace kestrova {
 
@@ -69,6 +70,22 @@ public:
         }
     }
 
+    // The whole text of a file that starts with a UTF-16 byte-order mark, as UTF-8; nothing otherwise.
+    std::optional<std::string> utf16Text()
+    {
+        unsigned char mark[2] = {0, 0};
+        std::rewind(m_file.get());
+        if (std::fread(mark, 1, 2, m_file.get()) != 2) return std::nullopt;
+        const bool little = mark[0] == 0xFF && mark[1] == 0xFE, big = mark[0] == 0xFE && mark[1] == 0xFF;
+        if (!little && !big) return std::nullopt;
+        std::string bytes;
+        char buffer[1 << 16];
+        std::size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, m_file.get())) > 0) bytes.append(buffer, got);
+        if (std::ferror(m_file.get())) throw Failure("cannot read '" + m_path + "': " + std::strerror(errno));
+        return utf8::fromUtf16(bytes, little);
+    }
+
 private:
     std::string m_path;
     std::unique_ptr<std::FILE, FileCloser> m_file;
@@ -118,6 +135,11 @@ void readWordFile(const std::string& path, const AppendWords& append,
                   const std::function<void(std::size_t words, std::size_t bytes)>& reserve)
 {
     File file(path);
+    if (const std::optional<std::string> wide = file.utf16Text()) { // as Notepad saves "Unicode"
+        if (reserve) reserve(countWords(*wide), wide->size());
+        splitWords(*wide, append);
+        return;
+    }
     bool valid = true;
     std::size_t words = 0, bytes = 0;
     file.forEachPiece([&](std::string_view piece) {

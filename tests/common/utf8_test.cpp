@@ -26,6 +26,15 @@ TEST(Utf8, DecodeKeepsValidUtf8DropsBomAndReadsTheRestAsWindows1252)
               "plain ascii that is long enough to take the fast path");
 }
 
+TEST(Utf8, Utf16WithItsMarkIncludingPairsAndLoneSurrogates)
+{
+    // "a", "é", U+1F600 as a surrogate pair, and a lone high surrogate at the end.
+    const std::string wide("\xFF\xFE"
+                           "a\0\xE9\0\x3D\xD8\x00\xDE\x00\xD8",
+                           12);
+    EXPECT_EQ(utf8::decodeText(wide), "a\xC3\xA9\xF0\x9F\x98\x80\xEF\xBF\xBD");
+}
+
 TEST(Utf8, RejectsOverlongSurrogatesAndTruncatedSequences)
 {
     EXPECT_FALSE(utf8::isValid("\xC0\xAF"));         // overlong "/"

@@ -82,6 +82,11 @@ TEST(WordFile, LineEndingsEncodingsAndByteOrderMark)
                                                   "one two\r\nthree caf\xC3\xA9")),
               expected);
     EXPECT_EQ(wordsOfFile(folder.write("cp.txt", "one two\r\nthree caf\xE9")), expected);
+    const std::string utf16le("\xFF\xFEo\0n\0e\0 \0t\0w\0o\0\r\0\n\0t\0h\0r\0e\0e\0 \0c\0a\0f\0\xE9\0", 40);
+    EXPECT_EQ(wordsOfFile(folder.write("wide.txt", utf16le)), expected);
+    std::string utf16be = utf16le;
+    for (std::size_t i = 0; i + 1 < utf16be.size(); i += 2) std::swap(utf16be[i], utf16be[i + 1]);
+    EXPECT_EQ(wordsOfFile(folder.write("wide-be.txt", utf16be)), expected);
 }
 
 TEST(WordFile, MissingFileSaysSoOnceAndUnreadableFileThrows)
