@@ -62,8 +62,21 @@ QString unescapeKey(const QByteArray& key)
     return out;
 }
 
+// A value that reads back the same without quotes is written as it stands, so the file stays easy to
+// read and to edit by hand.
+bool needsQuotes(const QByteArray& text)
+{
+    if (text.isEmpty()) return false;
+    if (text.front() == ' ' || text.back() == ' ' || text.front() == '@') return true;
+    for (char c : text) {
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;
+    }
+    return false;
+}
+
 QByteArray quoteValue(const QString& value)
 {
+    if (!needsQuotes(value.toUtf8())) return value.toUtf8();
     QByteArray out = "\"";
     for (char c : value.toUtf8()) {
         switch (c) {

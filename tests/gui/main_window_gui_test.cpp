@@ -273,6 +273,24 @@ TEST(MainWindowGui, WordListAndDisplayOptionSurviveACloseAndRestart)
     EXPECT_EQ(third.settings.value("Zip Codes"), "");
 }
 
+TEST(MainWindowGui, SettingsKeepEveryTextExactlyAndReadablePlainOnesUnquoted)
+{
+    std::string file;
+    const std::string awkward[] = {" leading",   "trailing ",   "quote\"d", "back\\slash",
+                                   "two\nlines", "@Variant(x)", "a,b;c",    ""};
+    {
+        QtSettings settings;
+        for (std::size_t i = 0; i < std::size(awkward); ++i)
+            settings.setValue("k" + std::to_string(i), awkward[i]);
+        settings.setValue("Zip Codes", "baby;New Hampshire;");
+        file = settings.fileName();
+    }
+    QtSettings again;
+    for (std::size_t i = 0; i < std::size(awkward); ++i)
+        EXPECT_EQ(again.value("k" + std::to_string(i)), awkward[i]);
+    EXPECT_NE(readFile(file).find("Zip%20Codes=baby;New Hampshire;\n"), std::string::npos);
+}
+
 TEST(MainWindowGui, HandEditedSettingsWithCommasComeBackWhole)
 {
     std::string file;
