@@ -1,8 +1,8 @@
-// "Start Splitting": the lookup run over the window's two lists.
+#include "app/lookup_command.h"
 
-#include "app/main_window.h"
-
-#include "app/list_lookup_target.h"
+#include "app/application_title.h"
+#include "lookup/dictionary_host.h"
+#include "lookup/list_lookup_target.h"
 
 namespace kestrova {
 
@@ -10,13 +10,13 @@ namespace {
 
 class WindowLookupTarget final : public ListLookupTarget {
 public:
-    WindowLookupTarget(Form1& form, MainWindowView& view, MessageBox& messages)
-        : ListLookupTarget(form.ListView1(), form.ListView2()), m_form(form), m_view(view),
-          m_messages(messages)
+    WindowLookupTarget(const ListView& words, ListView& results, MainWindowView& view, MessageBox& messages,
+                       const std::function<bool()>& ended)
+        : ListLookupTarget(words, results), m_view(view), m_messages(messages), m_ended(ended)
     {
     }
 
-    bool cancelled() const override { return m_form.unloaded(); }
+    bool cancelled() const override { return m_ended(); }
     bool displayOptionTicked() const override { return m_view.displayOptionChecked(); }
     void setProgress(int value) override { m_view.setProgress(value); }
     void setBusy(bool busy) override
@@ -29,20 +29,35 @@ public:
     }
 
 private:
-    const Form1& m_form;
     MainWindowView& m_view;
     MessageBox& m_messages;
+    const std::function<bool()>& m_ended;
 };
 
 } // namespace
 
-void Form1::PushButton17_Click()
+LookupCommand::LookupCommand(const ListView& words, ListView& results, MainWindowView& view,
+                             MessageBox& messages, HtmlDocumentFactory& pages, EventLoop& events,
+                             ErrorReporter& reporter)
+    : m_words(words), m_results(results), m_view(view), m_messages(messages), m_pages(pages),
+      m_events(events), m_reporter(reporter)
 {
-    SyllableLookup& lookup = m_lookupOptions.host == kOfflineHost ? m_offlineLookup : m_webLookup;
-    if (m_webLookup.running() || m_offlineLookup.running()) return; // a second press during a run
-    ErrorTrap t = trap("PushButton17_Click");
-    WindowLookupTarget target(*this, m_services.view, m_services.messages);
-    lookup.run(t, target, m_lookupOptions);
+    useHost(std::string(kDefaultDictionaryHost));
+}
+
+void LookupCommand::useHost(const std::string& host)
+{
+    if (m_lookup.running()) return;
+    m_host = dictionaryHostOrDefault(host);
+    m_dictionary = dictionaryForHost(m_host, m_pages, m_events);
+}
+
+void LookupCommand::start(const std::function<bool()>& ended)
+{
+    if (m_lookup.running()) return;
+    ErrorTrap t(m_reporter, commandLocation("PushButton17_Click"));
+    WindowLookupTarget target(m_words, m_results, m_view, m_messages, ended);
+    m_lookup.run(t, target, *m_dictionary);
 }
 
 } // namespace kestrova

@@ -1,31 +1,18 @@
 #pragma once
-// Form1, the main window's logic: the start-up and close sequences and one handler per control event.
-// The Qt window is glue that calls these handlers; everything it shows it reads from here.
+// Form1, the main window's logic: one handler per control event, each handing the event to the command
+// family that owns it. Each family is given only the services it uses. The Qt window is glue that
+// calls these handlers; everything it shows it reads from here.
 
-#include "app/home_page.h"
-#include "app/word_lists.h"
-#include "common/appearance.h"
+#include "app/appearance.h"
+#include "app/file_commands.h"
+#include "app/lookup_command.h"
+#include "app/start_and_close.h"
+#include "app/word_list_editing.h"
 #include "common/error_report.h"
-#include "common/splash.h"
-#include "lookup/syllable_lookup.h"
-#include "io/atomic_file.h"
-#include "platform/clipboard.h"
-#include "platform/common_dialog.h"
-#include "platform/event_loop.h"
-#include "platform/main_window_view.h"
-#include "platform/message_box.h"
-#include "platform/settings.h"
-#include "platform/process.h"
-#include "platform/shell.h"
-#include "platform/skin.h"
-#include "platform/spreadsheet.h"
-
-#include <string>
+#include "model/list_view.h"
+#include "platform/html_document.h"
 
 namespace kestrova {
-
-inline constexpr std::string_view kApplicationTitle = "Kestrova";
-inline constexpr int kDeleteKeyCode = 46;
 
 struct Form1Services {
     MainWindowView& view;
@@ -35,12 +22,11 @@ struct Form1Services {
     EventLoop& events;
     Shell& shell;
     RandomSource& random;
-    HtmlDocumentFactory& webDocuments;
-    HtmlDocumentFactory& offlineDocuments; // for the dictionary host "offline"
-    CommonDialog& dialog;                  // CommonDialog1, shared by the open and save commands
+    HtmlDocumentFactory& pages; // the web dictionary's entry pages
+    CommonDialog& dialog;       // CommonDialog1, shared by the open and save commands
     Clipboard& clipboard;
     SpreadsheetAutomation& spreadsheet;
-    FileSystemCalls& files;
+    FileSystem& files;
     Skin& skin;                // SkinFramework1
     ProcessFactory& processes; // for the connectivity check
     Splash& splash;
@@ -49,52 +35,49 @@ struct Form1Services {
 
 class Form1 {
 public:
-    explicit Form1(Form1Services services);
+    explicit Form1(const Form1Services& services);
 
     ListView& ListView1() { return m_words; }
     ListView& ListView2() { return m_results; }
 
     void Form_Load();
-    void Form_QueryUnload();
+    void Form_QueryUnload() { m_startAndClose.queryUnload(m_words); }
     // Ends the program's work at once: a running lookup stops without finishing its list.
     void Form_Unload() { m_unloaded = true; }
-    bool unloaded() const { return m_unloaded; }
 
-    void PushButton6_Click(); // Add One Word
-    void PushButton7_Click(); // Load Sample/Example Data
-    void PushButton1_Click(); // Clear List
-    void PushButton2_Click(); // Clear Results
-    void ListView1_DblClick();
-    void ListView1_KeyDown(int keyCode);
-    void ListView2_DblClick();
-    void ListView2_KeyDown(int keyCode);
-    void Check5_Click();
+    void PushButton6_Click() { m_editing.addOneWord(); }     // Add One Word
+    void PushButton7_Click() { m_editing.addSampleWords(); } // Load Sample/Example Data
+    void PushButton1_Click() { m_editing.clearWords(); }     // Clear List
+    void PushButton2_Click() { m_editing.clearResults(); }   // Clear Results
+    void ListView1_DblClick() { WordListEditing::removeSelected(m_words); }
+    void ListView1_KeyDown(ListKey key) { WordListEditing::keyPressed(m_words, key); }
+    void ListView2_DblClick() { WordListEditing::removeSelected(m_results); }
+    void ListView2_KeyDown(ListKey key) { WordListEditing::keyPressed(m_results, key); }
+    void Check5_Click() { m_startAndClose.storeDisplayOption(); }
     // The pointer handlers of the buttons, the window's background, the frame and the lists.
-    void pointerMoved(PointerArea area) { onPointerMoved(m_services.view, area); }
-    void PushButton17_Click(); // Start Splitting
-    void PushButton3_Click();  // Load Words From File
-    void PushButton4_Click();  // Save Results As Text File
-    void PushButton5_Click();  // Copy Results To File
-    void PushButton13_Click(); // Save Results As Excel File
+    void pointerMoved(PointerArea area) { onPointerMoved(m_view, area); }
+    void PushButton17_Click() // Start Splitting
+    {
+        m_lookup.start([this] { return m_unloaded; });
+    }
+    void PushButton3_Click() { m_files.loadWordFiles(); }      // Load Words From File
+    void PushButton4_Click() { m_files.saveResultsText(); }    // Save Results As Text File
+    void PushButton5_Click() { m_files.copyResults(); }        // Copy Results To File
+    void PushButton13_Click() { m_files.exportSpreadsheet(); } // Save Results As Excel File
 
     // The dictionary host the lookup uses; "offline" selects the built-in offline dictionary.
-    const std::string& dictionaryHost() const { return m_lookupOptions.host; }
+    const std::string& dictionaryHost() const { return m_lookup.host(); }
 
 private:
-    ErrorTrap trap(std::string_view handler);
-    void showMessage(const std::string& text, MessageIcon icon);
-    void loadWordFile(ErrorTrap& t, int step, const std::string& path);
-
-    Form1Services m_services;
+    MainWindowView& m_view;
     MessageBoxErrorReporter m_reporter;
     ListView m_words;
     ListView m_results;
-    LookupOptions m_lookupOptions;
-    SyllableLookup m_webLookup;
-    SyllableLookup m_offlineLookup;
+    StartAndClose m_startAndClose;
+    WordListEditing m_editing;
+    FileCommands m_files;
+    LookupCommand m_lookup;
     bool m_unloaded = false;
 };
-
-void CenterForm(MainWindowView& window);
 
 } // namespace kestrova

@@ -2,13 +2,14 @@
 // splitting the same file; and saving a million result rows against writing the same bytes plainly.
 // Prints each figure, the ratios, and the memory the loaded list holds against the file's size.
 
-#include "app/word_lists.h"
+#include "backends/posix/posix_file_system.h"
+#include "backends/qt/qt_event_loop.h"
+#include "gui/list_control.h"
+#include "gui/list_model.h"
 #include "io/atomic_file.h"
 #include "io/results_export.h"
 #include "io/word_file.h"
-#include "platform/qt/list_control.h"
-#include "platform/qt/list_model.h"
-#include "platform/qt/qt_event_loop.h"
+#include "model/list_view.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
 
@@ -120,7 +121,7 @@ void BM_SaveAMillionResultRows(benchmark::State& state)
         results.setChecked(i, i % 10 != 0);
     }
     QtEventLoop events;
-    FileSystemCalls files;
+    PosixFileSystem files;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         SaveResultsText(results, folder.file("results.txt"), events, files);

@@ -2,18 +2,19 @@
 // after another against six at once, in one run. Prints both times, their ratio, and CPU time as a
 // share of wall time (the wait must sleep in the event loop, not spin).
 
+#include "backends/qt/qt_event_loop.h"
+#include "backends/web/web_documents.h"
 #include "lookup/syllable_lookup.h"
-#include "platform/qt/qt_event_loop.h"
-#include "platform/web/web_documents.h"
+#include "lookup/web_dictionary.h"
 #include "tests/support/page_server.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <map>
-#include <csignal>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -115,7 +116,8 @@ void BM_Lookup200Words(benchmark::State& state)
         ErrorTrap trap(reporter, "bench");
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = cpuSeconds();
-        SyllableLookup(documents, events).run(trap, target, {server.host(), window});
+        WebDictionary dictionary(documents, events, server.host());
+        SyllableLookup().run(trap, target, dictionary, window);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpu = cpuSeconds() - cpuStart;
         if (target.rows != kWords) state.SkipWithError("not every word got its row");

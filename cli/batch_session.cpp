@@ -1,13 +1,14 @@
 #include "cli/batch_session.h"
 
-#include "app/list_lookup_target.h"
 #include "cli/output_formats.h"
 #include "common/failure.h"
 #include "common/utf8.h"
 #include "common/window_helpers.h"
 #include "io/atomic_file.h"
 #include "io/word_file.h"
+#include "lookup/dictionary_host.h"
 #include "lookup/headword.h"
+#include "lookup/list_lookup_target.h"
 #include "lookup/syllable_lookup.h"
 
 #include <iostream>
@@ -95,11 +96,12 @@ bool readWords(const SplitOptions& options, ListView& words, BatchStreams& strea
     return good;
 }
 
-bool writeOutput(const SplitOptions& options, const std::string& text, BatchStreams& streams)
+bool writeOutput(const SplitOptions& options, const std::string& text, FileSystem& files,
+                 BatchStreams& streams)
 {
     try {
         if (options.output) {
-            writeFileAtomically(*options.output, text);
+            writeFileAtomically(files, *options.output, text);
         } else {
             streams.output << text << std::flush;
         }
@@ -112,7 +114,7 @@ bool writeOutput(const SplitOptions& options, const std::string& text, BatchStre
 
 } // namespace
 
-int runBatch(const SplitOptions& options, HtmlDocumentFactory& documents, EventLoop& events,
+int runBatch(const SplitOptions& options, HtmlDocumentFactory& pages, EventLoop& events, FileSystem& files,
              BatchStreams& streams)
 {
     ListView words;
@@ -120,7 +122,7 @@ int runBatch(const SplitOptions& options, HtmlDocumentFactory& documents, EventL
     if (options.listOnly) {
         std::string list;
         for (int row = 1; row <= words.count(); ++row) (list += words.text(row)) += '\n';
-        return writeOutput(options, list, streams) && inputGood ? 0 : 2;
+        return writeOutput(options, list, files, streams) && inputGood ? 0 : 2;
     }
 
     ListView results;
@@ -131,18 +133,15 @@ int runBatch(const SplitOptions& options, HtmlDocumentFactory& documents, EventL
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
     BatchTarget target(words, results, options.showWord, streams,
                        streams.progressOnTerminal && !options.quiet, currentWord);
-    LookupOptions lookupOptions;
-    lookupOptions.host = options.offline ? std::string(kOfflineHost)
-                                         : options.host.value_or(std::string(kDefaultDictionaryHost));
-    lookupOptions.pagesAhead = options.jobs;
-    SyllableLookup lookup(documents, events);
-    const LookupSummary summary = lookup.run(trap, target, lookupOptions);
+    const std::unique_ptr<Dictionary> dictionary = dictionaryForHost(options.host, pages, events);
+    SyllableLookup lookup;
+    const LookupSummary summary = lookup.run(trap, target, *dictionary, options.jobs);
 
     if (summary.notLoaded > 0) {
         const std::string done = doneMessage(summary);
         streams.errors << kProgram << done.substr(done.find('\n') + 1) << "\n";
     }
-    if (!writeOutput(options, formatResults(results, options.format), streams)) return 2;
+    if (!writeOutput(options, formatResults(results, options.format), files, streams)) return 2;
     if (!inputGood) return 2;
     return summary.notLoaded > 0 ? 1 : 0;
 }

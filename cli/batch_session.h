@@ -3,6 +3,7 @@
 
 #include "cli/split_options.h"
 #include "platform/event_loop.h"
+#include "platform/file_system.h"
 #include "platform/html_document.h"
 
 #include <iosfwd>
@@ -17,7 +18,7 @@ struct BatchStreams {
 };
 
 // Returns the exit status: 0 every page loaded, 1 some pages did not, 2 bad input.
-int runBatch(const SplitOptions& options, HtmlDocumentFactory& documents, EventLoop& events,
+int runBatch(const SplitOptions& options, HtmlDocumentFactory& pages, EventLoop& events, FileSystem& files,
              BatchStreams& streams);
 
 } // namespace kestrova

@@ -1,9 +1,10 @@
 // kestrova-split: the batch front end. Builds the backends, hands them to the core, runs.
 
+#include "backends/posix/posix_file_system.h"
+#include "backends/qt/qt_event_loop.h"
+#include "backends/web/web_documents.h"
+#include "build_info.h"
 #include "cli/batch_session.h"
-#include "platform/offline/offline_dictionary.h"
-#include "platform/qt/qt_event_loop.h"
-#include "platform/web/web_documents.h"
 
 #include <QCoreApplication>
 
@@ -22,26 +23,23 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (options.help) {
-        std::cout << kestrova::kSplitUsage;
+        std::cout << kestrova::splitUsage();
         return 0;
     }
     if (options.version) {
-        std::cout << "kestrova-split " KESTROVA_VERSION "\n";
+        std::cout << "kestrova-split " << kestrova::kVersion << "\n";
         return 0;
     }
 
     kestrova::WebOptions web;
     web.timeLimitMilliseconds = options.timeoutSeconds * 1000;
-    web.userAgent = "Kestrova/" KESTROVA_VERSION;
-    kestrova::WebDocumentFactory webDocuments(web);
-    kestrova::OfflineDocumentFactory offlineDocuments(KESTROVA_HYPHEN_DICTIONARY);
+    web.userAgent = std::string("Kestrova/") + kestrova::kVersion;
+    kestrova::WebDocumentFactory pages(web);
     kestrova::QtEventLoop events;
+    kestrova::PosixFileSystem files;
     kestrova::BatchStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
     try {
-        return kestrova::runBatch(
-            options,
-            options.offline ? static_cast<kestrova::HtmlDocumentFactory&>(offlineDocuments) : webDocuments,
-            events, streams);
+        return kestrova::runBatch(options, pages, events, files, streams);
     } catch (const std::exception& failure) {
         std::cerr << "kestrova-split: " << failure.what() << "\n";
         return 2;

@@ -3,7 +3,7 @@
 // tab-separated, comma-separated (RFC 4180) and JSON forms of the same two columns.
 
 #include "cli/split_options.h"
-#include "platform/list_view.h"
+#include "platform/list_source.h"
 
 #include <string>
 

@@ -1,40 +1,60 @@
 #include "cli/split_options.h"
 
+#include "lookup/dictionary_host.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
 #include <charconv>
 #include <stdexcept>
 
 namespace kestrova {
 
-const char* const kSplitUsage = R"(Usage: kestrova-split [options] [FILE ...]
-Splits the words of the FILEs (standard input when there are none, or for '-') into syllables by
-looking each one up in the dictionary, and prints the results table.
-
-  -w, --word WORD       add WORD as it stands (repeatable; goes before the files' words)
-  --host HOST[:PORT]    dictionary host for "http://" HOST "/dictionary/" WORD
-  --offline             use the built-in offline dictionary instead of the web
-  --show-word           rows read "word - split"
-  --format FORMAT       text (default), clipboard, tsv, csv or json
-  --jobs N              pages loading at once (default 6; 1 = strictly one after another)
-  --timeout SECONDS     time limit for one page (default 30)
-  --list                print the words that would be looked up, one a line, and stop
-  -o, --output FILE     write to FILE instead of standard output
-  -q, --quiet           no progress on standard error
-  --help, --version
-
-Exit status: 0 every page loaded, 1 some pages could not be loaded, 2 bad usage or input.
-)";
-
 namespace {
 
-int positiveNumber(const std::string& option, const std::string& text, int largest)
+constexpr const char* kDescription =
+    "Splits the words of the FILEs (standard input when there are none, or for '-') into syllables by\n"
+    "looking each one up in the dictionary, and prints the results table.\n\n"
+    "Exit status: 0 every page loaded, 1 some pages could not be loaded, 2 bad usage or input.";
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption word{
+        {"w", "word"}, "Add WORD as it stands (repeatable; goes before the files' words).", "WORD"};
+    QCommandLineOption host{"host", "Dictionary host for \"http://\" HOST \"/dictionary/\" WORD.",
+                            "HOST[:PORT]"};
+    QCommandLineOption offline{"offline", "Use the built-in offline dictionary instead of the web."};
+    QCommandLineOption showWord{"show-word", "Rows read \"word - split\"."};
+    QCommandLineOption format{"format", "text (default), clipboard, tsv, csv or json.", "FORMAT"};
+    QCommandLineOption jobs{"jobs", "Pages loading at once (default 6; 1 = strictly one after another).",
+                            "N"};
+    QCommandLineOption timeout{"timeout", "Time limit for one page (default 30).", "SECONDS"};
+    QCommandLineOption list{"list", "Print the words that would be looked up, one a line, and stop."};
+    QCommandLineOption output{{"o", "output"}, "Write to FILE instead of standard output.", "FILE"};
+    QCommandLineOption quiet{{"q", "quiet"}, "No progress on standard error."};
+    QCommandLineOption help{{"h", "help"}, "Show this help."};
+    QCommandLineOption version{"version", "Show the version."};
+
+    Parser()
+    {
+        parser.setApplicationDescription(kDescription);
+        parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+        parser.addOptions(
+            {word, host, offline, showWord, format, jobs, timeout, list, output, quiet, help, version});
+        parser.addPositionalArgument("FILE", "Word files; '-' is standard input.", "[FILE ...]");
+    }
+};
+
+int positiveNumber(const std::string& option, const QString& value, int largest)
 {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > largest) {
+    const std::string text = value.toStdString();
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 1 || number > largest) {
         throw std::invalid_argument(option + " takes a whole number from 1 to " + std::to_string(largest) +
                                     ", not '" + text + "'");
     }
-    return value;
+    return number;
 }
 
 OutputFormat formatNamed(const std::string& name)
@@ -47,73 +67,65 @@ OutputFormat formatNamed(const std::string& name)
     throw std::invalid_argument("unknown format '" + name + "' (text, clipboard, tsv, csv or json)");
 }
 
+// The parser's own messages in the program's words: "unknown option '--x'", "--host needs a value".
+[[noreturn]] void badUsage(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().first();
+        throw std::invalid_argument("unknown option '" + std::string(name.size() == 1 ? "-" : "--") +
+                                    name.toStdString() + "'");
+    }
+    if (parser.errorText().startsWith("Missing value")) {
+        throw std::invalid_argument(arguments.last().toStdString() + " needs a value");
+    }
+    if (parser.errorText().startsWith("Unexpected value")) {
+        const QString option = parser.errorText().section('\'', 1, 1);
+        throw std::invalid_argument(option.toStdString() + " takes no value");
+    }
+    throw std::invalid_argument(parser.errorText().toStdString());
+}
+
+void readValues(const Parser& p, SplitOptions& options)
+{
+    for (const QString& word : p.parser.values(p.word)) options.words.push_back(word.toStdString());
+    for (const QString& file : p.parser.positionalArguments()) options.files.push_back(file.toStdString());
+    if (p.parser.isSet(p.host)) {
+        options.host = p.parser.value(p.host).toStdString();
+        if (options.host.empty()) throw std::invalid_argument("--host needs a host name");
+        if (p.parser.isSet(p.offline) && options.host != kOfflineHost)
+            throw std::invalid_argument("--host and --offline exclude each other");
+    }
+    if (p.parser.isSet(p.offline)) options.host = std::string(kOfflineHost);
+    if (p.parser.isSet(p.format)) options.format = formatNamed(p.parser.value(p.format).toStdString());
+    if (p.parser.isSet(p.jobs)) options.jobs = positiveNumber("--jobs", p.parser.value(p.jobs), 64);
+    if (p.parser.isSet(p.timeout))
+        options.timeoutSeconds = positiveNumber("--timeout", p.parser.value(p.timeout), 3600);
+    if (p.parser.isSet(p.output)) options.output = p.parser.value(p.output).toStdString();
+    options.showWord = p.parser.isSet(p.showWord);
+    options.listOnly = p.parser.isSet(p.list);
+    options.quiet = p.parser.isSet(p.quiet);
+    options.help = p.parser.isSet(p.help);
+    options.version = p.parser.isSet(p.version);
+}
+
 } // namespace
 
 SplitOptions parseSplitOptions(const std::vector<std::string>& arguments)
 {
+    QStringList list{"kestrova-split"};
+    for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+    Parser p;
+    if (!p.parser.parse(list)) badUsage(p.parser, list);
     SplitOptions options;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string argument = arguments[i];
-        if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
-            options.files.push_back(argument);
-            continue;
-        }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::optional<std::string> inlineValue;
-        if (argument.starts_with("--")) {
-            if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
-                inlineValue = argument.substr(equals + 1);
-                argument.resize(equals);
-            }
-        }
-        const auto value = [&]() -> std::string {
-            if (inlineValue) return *inlineValue;
-            if (i + 1 >= arguments.size()) throw std::invalid_argument(argument + " needs a value");
-            return arguments[++i];
-        };
-        const auto flag = [&](bool& target) {
-            if (inlineValue) throw std::invalid_argument(argument + " takes no value");
-            target = true;
-        };
-        if (argument == "-w" || argument == "--word")
-            options.words.push_back(value());
-        else if (argument == "--host")
-            options.host = value();
-        else if (argument == "--offline")
-            flag(options.offline);
-        else if (argument == "--show-word")
-            flag(options.showWord);
-        else if (argument == "--format")
-            options.format = formatNamed(value());
-        else if (argument == "--jobs")
-            options.jobs = positiveNumber("--jobs", value(), 64);
-        else if (argument == "--timeout")
-            options.timeoutSeconds = positiveNumber("--timeout", value(), 3600);
-        else if (argument == "--list")
-            flag(options.listOnly);
-        else if (argument == "-o" || argument == "--output")
-            options.output = value();
-        else if (argument == "-q" || argument == "--quiet")
-            flag(options.quiet);
-        else if (argument == "--help" || argument == "-h")
-            flag(options.help);
-        else if (argument == "--version")
-            flag(options.version);
-        else
-            throw std::invalid_argument("unknown option '" + argument + "'");
-    }
-    if (options.host && options.host->empty()) throw std::invalid_argument("--host needs a host name");
-    if (options.host == "offline") { // the same word selects the offline dictionary in the window's settings
-        options.host.reset();
-        options.offline = true;
-    }
-    if (options.host && options.offline)
-        throw std::invalid_argument("--host and --offline exclude each other");
+    readValues(p, options);
     return options;
+}
+
+std::string splitUsage()
+{
+    Parser p;
+    const QString program = QCoreApplication::arguments().value(0);
+    return p.parser.helpText().replace("Usage: " + program, "Usage: kestrova-split").toStdString();
 }
 
 } // namespace kestrova

@@ -12,8 +12,7 @@ enum class OutputFormat { Text, Clipboard, Tsv, Csv, Json };
 struct SplitOptions {
     std::vector<std::string> words; // -w, before the files' words
     std::vector<std::string> files; // "-" is standard input; none: standard input
-    std::optional<std::string> host;
-    bool offline = false;
+    std::string host;               // empty: the default site; "offline": the built-in dictionary
     bool showWord = false;
     OutputFormat format = OutputFormat::Text;
     int jobs = 6;
@@ -25,9 +24,11 @@ struct SplitOptions {
     bool version = false;
 };
 
-// Throws std::invalid_argument with a one-line message for bad usage.
+// The arguments after the program's name. Throws std::invalid_argument with a one-line message for
+// bad usage.
 SplitOptions parseSplitOptions(const std::vector<std::string>& arguments);
 
-extern const char* const kSplitUsage;
+// What --help prints.
+std::string splitUsage();
 
 } // namespace kestrova

@@ -2,101 +2,46 @@
 
 #include "common/failure.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace kestrova {
-
-int FileSystemCalls::createTemporary(std::string& pathTemplate)
-{
-    return ::mkstemp(pathTemplate.data());
-}
-
-long FileSystemCalls::write(int descriptor, const char* bytes, std::size_t size)
-{
-    return ::write(descriptor, bytes, size);
-}
-
-int FileSystemCalls::flush(int descriptor)
-{
-    return ::fsync(descriptor);
-}
-
-int FileSystemCalls::close(int descriptor)
-{
-    return ::close(descriptor);
-}
-
-int FileSystemCalls::rename(const std::string& from, const std::string& to)
-{
-    return std::rename(from.c_str(), to.c_str());
-}
 
 namespace {
 
-[[noreturn]] void fail(const std::string& path, int error)
+[[noreturn]] void fail(const std::string& path, std::error_code error)
 {
-    throw Failure("cannot write '" + path + "': " + std::strerror(error));
+    throw Failure("cannot write '" + path + "': " + error.message());
 }
 
-// New files get the permissions an ordinary create would give them; replaced files keep theirs.
-void matchPermissions(int descriptor, const std::string& target)
+void writeAll(FileSystem& files, int handle, std::string_view bytes)
 {
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
-        (void)::fchmod(descriptor, existing.st_mode & 07777);
-        return;
+    while (!bytes.empty()) {
+        std::size_t written = 0;
+        if (const std::error_code error = files.write(handle, bytes, written)) throw std::system_error(error);
+        if (written == 0) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        bytes.remove_prefix(written);
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    (void)::fchmod(descriptor, 0666 & ~mask);
 }
 
 } // namespace
 
-void writeFileAtomically(const std::string& path, std::string_view bytes)
+void writeFileAtomically(FileSystem& files, const std::string& path, std::string_view bytes)
 {
-    FileSystemCalls calls;
-    writeFileAtomically(path, bytes, calls);
-}
+    if (files.isDirectory(path)) fail(path, std::make_error_code(std::errc::is_a_directory));
+    std::string temporary;
+    int handle = -1;
+    if (const std::error_code error = files.createTemporaryBeside(path, temporary, handle)) fail(path, error);
 
-void writeFileAtomically(const std::string& path, std::string_view bytes, FileSystemCalls& calls)
-{
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) fail(path, EISDIR);
-    const std::filesystem::path target(path);
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int descriptor = calls.createTemporary(temporary);
-    if (descriptor < 0) fail(path, errno);
-    matchPermissions(descriptor, path);
-
-    const auto abandon = [&](int error) {
-        calls.close(descriptor);
-        ::unlink(temporary.c_str());
-        fail(path, error);
-    };
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const long got = calls.write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) abandon(got == 0 ? ENOSPC : errno);
-        written += static_cast<std::size_t>(got);
+    std::error_code error;
+    try {
+        writeAll(files, handle, bytes);
+        error = files.flush(handle);
+    } catch (const std::system_error& failure) {
+        error = failure.code();
     }
-    if (calls.flush(descriptor) != 0) abandon(errno);
-    if (calls.close(descriptor) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        fail(path, error);
-    }
-    if (calls.rename(temporary, path) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
+    const std::error_code closed = files.close(handle);
+    if (!error) error = closed;
+    if (!error) error = files.rename(temporary, path);
+    if (error) {
+        files.remove(temporary);
         fail(path, error);
     }
 }

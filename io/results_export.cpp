@@ -4,11 +4,10 @@
 
 namespace kestrova {
 
-void SaveResultsText(const ListSource& results, const std::string& path, EventLoop& events,
-                     FileSystemCalls& files)
+void SaveResultsText(const ListSource& results, const std::string& path, EventLoop& events, FileSystem& files)
 {
     const std::string table = resultsTableText(results, &events);
-    writeFileAtomically(path, table, files);
+    writeFileAtomically(files, path, table);
 }
 
 void CopyResultsToClipboard(const ListSource& results, Clipboard& clipboard, EventLoop& events)

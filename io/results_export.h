@@ -4,7 +4,7 @@
 #include "io/atomic_file.h"
 #include "platform/clipboard.h"
 #include "platform/event_loop.h"
-#include "platform/list_view.h"
+#include "platform/list_source.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ namespace kestrova {
 // Builds the whole table in memory, then writes it atomically: a failure at any point leaves an
 // existing file exactly as it was.
 void SaveResultsText(const ListSource& results, const std::string& path, EventLoop& events,
-                     FileSystemCalls& files);
+                     FileSystem& files);
 
 // An empty list leaves the clipboard alone; otherwise it is cleared and given the checked rows.
 void CopyResultsToClipboard(const ListSource& results, Clipboard& clipboard, EventLoop& events);

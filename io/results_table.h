@@ -5,7 +5,7 @@
 // characters over every row, checked or not; the clipboard's do not count the header.
 
 #include "platform/event_loop.h"
-#include "platform/list_view.h"
+#include "platform/list_source.h"
 
 #include <string>
 #include <vector>

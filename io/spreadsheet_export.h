@@ -5,7 +5,7 @@
 
 #include "common/error_report.h"
 #include "platform/event_loop.h"
-#include "platform/list_view.h"
+#include "platform/list_source.h"
 #include "platform/spreadsheet.h"
 
 namespace kestrova {

@@ -7,8 +7,8 @@
 
 namespace kestrova {
 
-PagePipeline::PagePipeline(HostDocument* host, const LookupTarget& words, const LookupOptions& options)
-    : m_host(host), m_words(words), m_hostName(options.host), m_window(std::max(1, options.pagesAhead))
+PagePipeline::PagePipeline(HostDocument* host, const WordSource& words, std::string hostName, int window)
+    : m_host(host), m_words(words), m_hostName(std::move(hostName)), m_window(std::max(1, window))
 {
 }
 

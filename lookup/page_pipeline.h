@@ -3,7 +3,8 @@
 // word i, the pages of the next words up to the window's size are started too. A page started for a
 // word that is no longer at its position (the list changed meanwhile) is dropped and loaded anew.
 
-#include "lookup/syllable_lookup.h"
+#include "lookup/dictionary.h"
+#include "platform/html_document.h"
 
 #include <deque>
 #include <memory>
@@ -13,7 +14,7 @@ namespace kestrova {
 
 class PagePipeline {
 public:
-    PagePipeline(HostDocument* host, const LookupTarget& words, const LookupOptions& options);
+    PagePipeline(HostDocument* host, const WordSource& words, std::string hostName, int window);
 
     // The page of the word at this position; throws when it cannot be created.
     std::unique_ptr<PageDocument> take(int position, const std::string& word);
@@ -29,7 +30,7 @@ private:
     void startAhead(int upTo);
 
     HostDocument* m_host;
-    const LookupTarget& m_words;
+    const WordSource& m_words;
     std::string m_hostName;
     int m_window;
     int m_nextToStart = 1;

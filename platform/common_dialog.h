@@ -1,8 +1,9 @@
 #pragma once
 // The window's one file dialog, shared by the open and save commands: its file name, option flags,
-// title and filter are set before each showing and read back after it.
+// title and filter are set before each showing, and the chosen files are read back after it.
 
 #include <string>
+#include <vector>
 
 namespace kestrova {
 
@@ -16,9 +17,8 @@ class CommonDialog {
 public:
     virtual ~CommonDialog() = default;
     virtual void setFileName(const std::string& name) = 0;
-    // One full path; or, for several files, the folder followed by each name, separated by NUL
-    // characters. Cancelling leaves it as it was.
-    virtual std::string fileName() const = 0;
+    // The full path of every file chosen, in the order chosen; cancelling leaves them as they were.
+    virtual std::vector<std::string> fileNames() const = 0;
     virtual void setFlags(long flags) = 0;
     virtual void setDialogTitle(const std::string& title) = 0;
     // "Name|pattern|Name|pattern|", the first filter selected when the dialog opens.

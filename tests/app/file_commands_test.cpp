@@ -48,7 +48,7 @@ TEST(FileCommands, SeveralFilesLoadInTheDialogsOrderAndAMissingOneSaysSoOnce)
     folder.write("b.txt", "beta gamma");
     folder.write("a.txt", "alpha");
     Harness h;
-    h.dialog.answers = {folder.path().string() + std::string("\0b.txt\0gone.txt\0a.txt", 21)};
+    h.dialog.answers = {std::vector{folder.file("b.txt"), folder.file("gone.txt"), folder.file("a.txt")}};
     h.form.PushButton3_Click();
     EXPECT_EQ(h.words(), (std::vector<std::string>{"beta", "gamma", "alpha"}));
     ASSERT_EQ(h.messages.shown.size(), 1u);
@@ -60,7 +60,8 @@ TEST(FileCommands, OneFileIsUsedAsReturnedAndAFailureInsideItIsReportedAtStep120
 {
     TempFolder folder;
     Harness h;
-    h.dialog.answers = {folder.write("one.txt", "same same"), folder.path().string()};
+    h.dialog.answers = {std::vector{folder.write("one.txt", "same same")},
+                        std::vector{folder.path().string()}};
     h.form.PushButton3_Click();
     h.form.PushButton3_Click(); // a folder: it exists but cannot be read as a file
     EXPECT_EQ(h.words(), (std::vector<std::string>{"same", "same"}));
@@ -76,7 +77,7 @@ TEST(FileCommands, SaveWritesTheTableAndCancelWritesNothing)
     Harness h;
     h.result("ab", "1");
     const std::string path = folder.file("results"); // no extension is added
-    h.dialog.answers = {path, std::nullopt};
+    h.dialog.answers = {std::vector{path}, std::nullopt};
     h.form.PushButton4_Click();
     EXPECT_EQ(readFile(path), "Results\tSyllables Count\t\r\nab     \t1              \t\r\n");
     EXPECT_EQ(h.dialog.shown, std::vector<std::string>{"save Save"});
@@ -90,7 +91,7 @@ TEST(FileCommands, AFailedSaveIsReportedAtStep120AndThePointerComesBack)
 {
     TempFolder folder;
     Harness h;
-    h.dialog.answers = {folder.file("no/such/folder/r.txt")};
+    h.dialog.answers = {std::vector{folder.file("no/such/folder/r.txt")}};
     h.form.PushButton4_Click();
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_NE(h.messages.shown[0].text.find("cannot write"), std::string::npos);

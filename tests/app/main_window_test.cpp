@@ -150,8 +150,8 @@ TEST(Form1, RemovingWithoutASelectionChangesNothingAndShowsNothing)
     h.form.Form_Load();
     h.form.PushButton7_Click();
     h.form.ListView1_DblClick();
-    h.form.ListView1_KeyDown(46);
-    h.form.ListView2_KeyDown(46);
+    h.form.ListView1_KeyDown(ListKey::Delete);
+    h.form.ListView2_KeyDown(ListKey::Delete);
     EXPECT_EQ(h.form.ListView1().count(), 3);
     EXPECT_TRUE(h.messages.shown.empty());
 }

@@ -1,9 +1,9 @@
 // kestrova-split: the batch run against a real server, and the real program's exit status.
 
+#include "backends/posix/posix_file_system.h"
+#include "backends/qt/qt_event_loop.h"
+#include "backends/web/web_documents.h"
 #include "cli/batch_session.h"
-#include "platform/offline/offline_dictionary.h"
-#include "platform/qt/qt_event_loop.h"
-#include "platform/web/web_documents.h"
 #include "tests/support/page_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -22,17 +22,13 @@ struct Batch {
     {
         input.str(stdinText);
         BatchStreams streams{input, output, errors, false};
-        return runBatch(parseSplitOptions(arguments),
-                        arguments.size() && arguments[0] == "--offline"
-                            ? static_cast<HtmlDocumentFactory&>(offline)
-                            : web,
-                        events, streams);
+        return runBatch(parseSplitOptions(arguments), web, events, files, streams);
     }
     std::istringstream input;
     std::ostringstream output, errors;
     QtEventLoop events;
     WebDocumentFactory web{WebOptions{3000}};
-    OfflineDocumentFactory offline{KESTROVA_HYPHEN_DICTIONARY};
+    PosixFileSystem files;
 };
 
 TEST(BatchSession, TextFormatIsTheExportTableByteForByte)
@@ -102,7 +98,7 @@ TEST(BatchSession, BadUsageIsOneLine)
     EXPECT_THROW(parseSplitOptions({"--format", "xml"}), std::invalid_argument);
     EXPECT_THROW(parseSplitOptions({"--frobnicate"}), std::invalid_argument);
     EXPECT_THROW(parseSplitOptions({"--host"}), std::invalid_argument);
-    EXPECT_TRUE(parseSplitOptions({"--host", "offline"}).offline);
+    EXPECT_EQ(parseSplitOptions({"--offline"}).host, "offline");
     const SplitOptions options = parseSplitOptions({"--jobs=3", "--", "-w"});
     EXPECT_EQ(options.jobs, 3);
     EXPECT_EQ(options.files, std::vector<std::string>{"-w"});
@@ -112,7 +108,7 @@ TEST(BatchSession, TheProgramWritesItsOutputFileAndExitStatus)
 {
     TempFolder folder;
     QProcess program;
-    program.start(KESTROVA_SPLIT,
+    program.start(KESTROVA_PROGRAM_KESTROVA_SPLIT,
                   {"--offline", "-q", "-o", QString::fromStdString(folder.file("out.txt")), "-"});
     program.write("syllable\n");
     program.closeWriteChannel();
@@ -121,7 +117,7 @@ TEST(BatchSession, TheProgramWritesItsOutputFileAndExitStatus)
     EXPECT_EQ(readFile(folder.file("out.txt")),
               "Results   \tSyllables Count\t\r\nsyl·la·ble\t3              \t\r\n");
 
-    program.start(KESTROVA_SPLIT, {"--bogus"});
+    program.start(KESTROVA_PROGRAM_KESTROVA_SPLIT, {"--bogus"});
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 2);
     EXPECT_EQ(program.readAllStandardError(),

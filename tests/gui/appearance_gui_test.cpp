@@ -1,14 +1,14 @@
 // The pointer policy, the skin and the splash window through the real widgets.
 
+#include "app/appearance.h"
 #include "app/main_window.h"
-#include "common/appearance.h"
-#include "common/splash.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/list_control.h"
-#include "platform/qt/qt_event_loop.h"
-#include "platform/qt/qt_settings.h"
-#include "platform/qt/qt_skin.h"
-#include "platform/qt/splash_window.h"
+#include "app/splash.h"
+#include "backends/qt/qt_event_loop.h"
+#include "backends/qt/qt_settings.h"
+#include "backends/qt/qt_skin.h"
+#include "gui/list_control.h"
+#include "gui/main_window.h"
+#include "gui/splash_window.h"
 #include "tests/support/scripted_form.h"
 #include "tests/support/temp_folder.h"
 

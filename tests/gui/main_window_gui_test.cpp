@@ -1,30 +1,30 @@
 // The real window on the offscreen platform: real widgets, real dialogs, real settings file.
 
 #include "app/main_window.h"
-#include "platform/qt/list_control.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_dialogs.h"
-#include "platform/qt/qt_event_loop.h"
-#include "platform/qt/qt_clipboard.h"
-#include "platform/qt/qt_common_dialog.h"
-#include "platform/qt/qt_settings.h"
-#include "platform/qt/qt_skin.h"
-#include "platform/qt/splash_window.h"
-#include "platform/sheet/xlsx_spreadsheet.h"
-#include "platform/offline/offline_dictionary.h"
-#include "platform/web/web_documents.h"
+#include "backends/posix/posix_file_system.h"
+#include "backends/qt/qt_clipboard.h"
+#include "backends/qt/qt_common_dialog.h"
+#include "backends/qt/qt_dialogs.h"
+#include "backends/qt/qt_event_loop.h"
+#include "backends/qt/qt_settings.h"
+#include "backends/qt/qt_skin.h"
+#include "backends/web/web_documents.h"
+#include "backends/xlsx/xlsx_spreadsheet.h"
+#include "gui/list_control.h"
+#include "gui/main_window.h"
+#include "gui/splash_window.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/page_server.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -60,8 +60,8 @@ struct Program {
     Program()
         : messages(&window), input(&window), dialog(&window), skin(window),
           splash(splashWindow, settings, events, clock, "/nonexistent"),
-          form({window, messages, input, settings, events, shell, random, webDocuments, offlineDocuments,
-                dialog, clipboard, spreadsheet, files, skin, processes, splash, "/nonexistent"})
+          form({window, messages, input, settings, events, shell, random, webDocuments, dialog, clipboard,
+                spreadsheet, files, skin, processes, splash, "/nonexistent"})
     {
         window.attach(form);
         form.Form_Load();
@@ -79,12 +79,11 @@ struct Program {
     RecordingShell shell;
     ScriptedRandom random{0.5};
     WebDocumentFactory webDocuments{WebOptions{5000}};
-    OfflineDocumentFactory offlineDocuments{KESTROVA_HYPHEN_DICTIONARY};
     QtCommonDialog dialog;
     QtClipboard clipboard;
     RecordingLauncher launcher;
     XlsxSpreadsheet spreadsheet{launcher};
-    FileSystemCalls files;
+    PosixFileSystem files;
     QtSkin skin;
     ScriptedProcesses processes; // never a real ping from a test
     SplashWindow splashWindow;

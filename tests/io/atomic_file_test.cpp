@@ -1,9 +1,11 @@
-#include "io/atomic_file.h"
+#include "backends/posix/posix_file_system.h"
 #include "common/failure.h"
+#include "io/atomic_file.h"
 #include "tests/support/temp_folder.h"
 
 #include <cerrno>
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,41 +15,41 @@ namespace {
 
 using namespace kestrova::testing;
 
-// Fails the chosen call the way a full disk or a failing device does.
-class FailingCalls final : public FileSystemCalls {
+// Fails the chosen call the way a full disk or a failing device does; the others go to the real disk.
+class FailingFileSystem final : public FileSystem {
 public:
     enum class Fail { None, WriteHalfway, Flush, Rename };
-    explicit FailingCalls(Fail fail) : m_fail(fail) {}
-    long write(int descriptor, const char* bytes, std::size_t size) override
+    explicit FailingFileSystem(Fail fail) : m_fail(fail) {}
+    std::error_code createTemporaryBeside(const std::string& target, std::string& path, int& handle) override
     {
-        if (m_fail == Fail::WriteHalfway && m_written > 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const long half = FileSystemCalls::write(descriptor, bytes, std::max<std::size_t>(1, size / 2));
-        m_written += half;
-        return half;
+        return m_real.createTemporaryBeside(target, path, handle);
     }
-    int flush(int descriptor) override
+    std::error_code write(int handle, std::string_view bytes, std::size_t& written) override
     {
-        if (m_fail == Fail::Flush) {
-            errno = EIO;
-            return -1;
-        }
-        return FileSystemCalls::flush(descriptor);
+        if (m_fail == Fail::WriteHalfway && m_written > 0)
+            return std::make_error_code(std::errc::no_space_on_device);
+        const std::error_code error =
+            m_real.write(handle, bytes.substr(0, std::max<std::size_t>(1, bytes.size() / 2)), written);
+        m_written += written;
+        return error;
     }
-    int rename(const std::string& from, const std::string& to) override
+    std::error_code flush(int handle) override
     {
-        if (m_fail == Fail::Rename) {
-            errno = EXDEV;
-            return -1;
-        }
-        return FileSystemCalls::rename(from, to);
+        return m_fail == Fail::Flush ? std::make_error_code(std::errc::io_error) : m_real.flush(handle);
     }
+    std::error_code close(int handle) override { return m_real.close(handle); }
+    std::error_code rename(const std::string& from, const std::string& to) override
+    {
+        return m_fail == Fail::Rename ? std::make_error_code(std::errc::cross_device_link)
+                                      : m_real.rename(from, to);
+    }
+    void remove(const std::string& path) override { m_real.remove(path); }
+    bool isDirectory(const std::string& path) override { return m_real.isDirectory(path); }
 
 private:
+    PosixFileSystem m_real;
     Fail m_fail;
-    long m_written = 0;
+    std::size_t m_written = 0;
 };
 
 std::size_t filesIn(const TempFolder& folder)
@@ -59,51 +61,50 @@ TEST(AtomicFile, AFailureAtAnyPointLeavesTheOldFileExactlyAsItWas)
 {
     TempFolder folder;
     const std::string path = folder.write("results.txt", "old content");
-    for (auto fail :
-         {FailingCalls::Fail::WriteHalfway, FailingCalls::Fail::Flush, FailingCalls::Fail::Rename}) {
-        FailingCalls calls(fail);
-        EXPECT_THROW(writeFileAtomically(path, std::string(10000, 'x'), calls), Failure);
+    using Fail = FailingFileSystem::Fail;
+    for (Fail fail : {Fail::WriteHalfway, Fail::Flush, Fail::Rename}) {
+        FailingFileSystem files(fail);
+        EXPECT_THROW(writeFileAtomically(files, path, std::string(10000, 'x')), Failure);
         EXPECT_EQ(readFile(path), "old content");
         EXPECT_EQ(filesIn(folder), 1u); // no temporary file is left behind
     }
-    FailingCalls full(FailingCalls::Fail::WriteHalfway);
-    try {
-        writeFileAtomically(path, "new", full);
-    } catch (const Failure& failure) {
-        EXPECT_EQ(std::string(failure.what()), "cannot write '" + path + "': No space left on device");
-    }
+    FailingFileSystem full(Fail::WriteHalfway);
+    EXPECT_THAT([&] { writeFileAtomically(full, path, "new"); },
+                ::testing::ThrowsMessage<Failure>("cannot write '" + path + "': No space left on device"));
 }
 
 TEST(AtomicFile, ReplacesTheFileWholeAndKeepsItsPermissions)
 {
+    PosixFileSystem files;
     TempFolder folder;
     const std::string path = folder.write("results", "a much longer old content than the new one");
     ::chmod(path.c_str(), 0640);
-    writeFileAtomically(path, "new");
+    writeFileAtomically(files, path, "new");
     EXPECT_EQ(readFile(path), "new");
     struct stat info {};
     ::stat(path.c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
-    writeFileAtomically(folder.file("fresh"), "");
+    writeFileAtomically(files, folder.file("fresh"), "");
     EXPECT_EQ(readFile(folder.file("fresh")), "");
 }
 
 TEST(AtomicFile, AReadOnlyFolderOrAFolderNameWritesNothing)
 {
+    PosixFileSystem files;
     TempFolder folder;
     const std::string path = folder.write("locked/results.txt", "kept");
     std::filesystem::permissions(folder.path() / "locked",
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (::geteuid() != 0) { // root writes everywhere; the injected failures above cover it there
-        EXPECT_THROW(writeFileAtomically(path, "new"), Failure);
+        EXPECT_THROW(writeFileAtomically(files, path, "new"), Failure);
         EXPECT_EQ(readFile(path), "kept");
     }
     // A folder no one can create files in, root included: the file there stays as it was.
     const std::string before = readFile("/proc/version");
-    EXPECT_THROW(writeFileAtomically("/proc/version", "x"), Failure);
+    EXPECT_THROW(writeFileAtomically(files, "/proc/version", "x"), Failure);
     EXPECT_EQ(readFile("/proc/version"), before);
-    EXPECT_THROW(writeFileAtomically(folder.path().string(), "x"), Failure);
-    EXPECT_THROW(writeFileAtomically(folder.file("no/such/folder/file.txt"), "x"), Failure);
+    EXPECT_THROW(writeFileAtomically(files, folder.path().string(), "x"), Failure);
+    EXPECT_THROW(writeFileAtomically(files, folder.file("no/such/folder/file.txt"), "x"), Failure);
 }
 
 } // namespace

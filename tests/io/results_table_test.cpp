@@ -1,6 +1,6 @@
 #include "io/results_export.h"
 #include "io/results_table.h"
-#include "app/word_lists.h"
+#include "model/list_view.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,5 +1,5 @@
 #include "io/spreadsheet_export.h"
-#include "app/word_lists.h"
+#include "model/list_view.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/offline/offline_dictionary.h"
-#include "lookup/syllable_lookup.h"
+#include "build_info.h"
+#include "lookup/offline/offline_dictionary.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,11 @@
 namespace kestrova {
 namespace {
 
+using namespace kestrova::testing;
+
 TEST(OfflineDictionary, SplitsWordsWithTheUsEnglishPatterns)
 {
-    Hyphenator hyphenator(KESTROVA_HYPHEN_DICTIONARY);
+    Hyphenator hyphenator(kHyphenPatternFile);
     const std::pair<const char*, const char*> cases[] = {
         {"example", "ex·am·ple"},
         {"baby", "ba·by"},
@@ -22,27 +24,31 @@ TEST(OfflineDictionary, SplitsWordsWithTheUsEnglishPatterns)
     for (const auto& [word, dotted] : cases) EXPECT_EQ(hyphenator.dotted(word), dotted) << word;
 }
 
-TEST(OfflineDictionary, ServesTheClassicHeadwordPageAndNoneForWordsWithoutLetters)
+TEST(OfflineDictionary, EntriesAreReadyAtOnceAndWordsWithoutLettersHaveNone)
 {
-    OfflineDocumentFactory factory(KESTROVA_HYPHEN_DICTIONARY);
-    auto host = factory.createHostDocument();
-    auto page = host->createDocumentFromUrl("http://offline/dictionary/%20example%20");
-    EXPECT_EQ(page->readyState(), "complete");
-    const ElementCollection divs = page->getElementsByTagName("div");
-    ASSERT_EQ(divs.length(), 1);
-    EXPECT_EQ(divs.item(0)->className(), "headword");
-    EXPECT_EQ(divs.item(0)->getElementsByTagName("h2").item(0)->innerText(), "ex·am·ple");
-    EXPECT_EQ(
-        host->createDocumentFromUrl("http://offline/dictionary/42")->getElementsByTagName("div").length(), 0);
-    EXPECT_EQ(
-        host->createDocumentFromUrl("http://offline/dictionary/%3Cb%3E")->getElementsByTagName("b").length(),
-        0);
+    Hyphenator hyphenator(kHyphenPatternFile);
+    const std::optional<SplitResult> example = offlineSplit(hyphenator, " example ");
+    ASSERT_TRUE(example);
+    EXPECT_EQ(example->split, "ex·am·ple");
+    EXPECT_EQ(example->count, 3);
+    EXPECT_FALSE(offlineSplit(hyphenator, "42"));
+    EXPECT_FALSE(offlineSplit(hyphenator, "<>"));
 }
 
-TEST(OfflineDictionary, MissingPatternFileIsAFailure)
+TEST(OfflineDictionary, MissingPatternFileIsReportedOnceAtTheStartOfTheRun)
 {
-    OfflineDocumentFactory factory("/nonexistent/hyph.dic");
-    EXPECT_THROW(factory.createHostDocument(), std::exception);
+    ScriptedMessageBox box;
+    MessageBoxErrorReporter reporter(box);
+    ErrorTrap trap(reporter, "run");
+    OfflineDictionary dictionary("/nonexistent/hyph.dic");
+    struct NoWords final : WordSource {
+        int wordCount() const override { return 0; }
+        std::string word(int) const override { return {}; }
+    } words;
+    const std::unique_ptr<DictionarySession> session = dictionary.startSession(trap, words, 1);
+    EXPECT_EQ(trap.lastStep(), 104);
+    EXPECT_EQ(box.shown.size(), 1u);
+    EXPECT_THROW(session->entry(1, "baby"), std::exception);
 }
 
 } // namespace

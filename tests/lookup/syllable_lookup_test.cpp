@@ -1,4 +1,5 @@
 #include "lookup/syllable_lookup.h"
+#include "lookup/web_dictionary.h"
 #include "tests/support/scripted.h"
 #include "tests/support/scripted_pages.h"
 
@@ -60,8 +61,8 @@ struct Harness {
     }
     LookupSummary run(int ahead = 6)
     {
-        SyllableLookup lookup(documents, events);
-        return lookup.run(trap, target, {"dict", ahead});
+        WebDictionary dictionary(documents, events, "dict");
+        return SyllableLookup().run(trap, target, dictionary, ahead);
     }
 };
 
@@ -166,8 +167,7 @@ TEST(SyllableLookup, PagesThatDidNotLoadAreCountedInTheDoneMessage)
     EXPECT_EQ(h.target.rows.size(), 1u);
     EXPECT_EQ(h.target.done,
               std::vector<std::string>{"Done.\n3 words could not be looked up: connection refused."});
-    EXPECT_EQ(doneMessage({1, 0, 1, "host not found"}),
-              "Done.\n1 word could not be looked up: host not found.");
+    EXPECT_EQ(doneMessage({1, 1, "host not found"}), "Done.\n1 word could not be looked up: host not found.");
 }
 
 TEST(SyllableLookup, APageThatCannotBeCreatedOrReadIsReportedOnceAndTheRunGoesOn)
@@ -198,16 +198,17 @@ TEST(SyllableLookup, WordsRemovedDuringTheRunEndItCleanlyAndASecondRunIsIgnored)
     Harness h;
     h.target.words = {"a", "b", "c", "d"};
     for (auto w : {"a", "b", "c", "d"}) h.page(w, classic(std::string(w) + "·1"), 2);
-    SyllableLookup lookup(h.documents, h.events);
+    WebDictionary dictionary(h.documents, h.events, "dict");
+    SyllableLookup lookup;
     bool nestedRan = false;
     h.events.onEvents = [&] {
         if (h.target.rows.size() == 1 && h.target.words.size() == 4) {
             h.target.words.resize(1); // the user clears most of the list meanwhile
             ListTarget other;
-            nestedRan = lookup.run(h.trap, other, {"dict", 6}).words > 0 || !other.done.empty();
+            nestedRan = lookup.run(h.trap, other, dictionary).words > 0 || !other.done.empty();
         }
     };
-    lookup.run(h.trap, h.target, {"dict", 6});
+    lookup.run(h.trap, h.target, dictionary);
     EXPECT_FALSE(nestedRan);
     EXPECT_EQ(h.target.rows, (std::vector<Row>{{"a·1", "2", true}}));
     EXPECT_TRUE(h.box.shown.empty());

@@ -67,9 +67,9 @@ void ScriptedDialog::answer(const std::string& kind)
 {
     shown.push_back(kind + " " + title);
     if (answers.empty()) return;
-    const std::optional<std::string> next = answers.front();
+    const std::optional<std::vector<std::string>> next = answers.front();
     answers.pop_front();
-    if (next) m_name = *next; // a cancelled dialog leaves the name as it was
+    if (next) m_names = *next; // a cancelled dialog leaves the names as they were
 }
 
 void MemoryClipboard::setText(const std::string& value)

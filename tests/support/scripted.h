@@ -7,8 +7,8 @@
 #include "platform/event_loop.h"
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
-#include "platform/settings.h"
 #include "platform/process.h"
+#include "platform/settings.h"
 #include "platform/shell.h"
 #include "platform/skin.h"
 #include "platform/splash_view.h"
@@ -120,22 +120,26 @@ private:
 // The shared file dialog, answering each showing with the next scripted name ("" = cancel).
 class ScriptedDialog final : public CommonDialog {
 public:
-    void setFileName(const std::string& name) override { m_name = name; }
-    std::string fileName() const override { return m_name; }
+    void setFileName(const std::string& name) override
+    {
+        m_names.clear();
+        if (!name.empty()) m_names.push_back(name);
+    }
+    std::vector<std::string> fileNames() const override { return m_names; }
     void setFlags(long value) override { flags = value; }
     void setDialogTitle(const std::string& value) override { title = value; }
     void setFilter(const std::string& value) override { filter = value; }
     void showOpen() override { answer("open"); }
     void showSave() override { answer("save"); }
 
-    std::deque<std::optional<std::string>> answers; // nothing: cancelled
+    std::deque<std::optional<std::vector<std::string>>> answers; // nothing: cancelled
     std::vector<std::string> shown;
     long flags = 0;
     std::string title, filter;
 
 private:
     void answer(const std::string& kind);
-    std::string m_name;
+    std::vector<std::string> m_names;
 };
 
 class MemoryClipboard final : public Clipboard {

@@ -3,6 +3,7 @@
 // view, skin and splash.
 
 #include "app/main_window.h"
+#include "backends/posix/posix_file_system.h"
 #include "tests/support/scripted.h"
 #include "tests/support/scripted_pages.h"
 
@@ -13,7 +14,7 @@ struct ScriptedPlatform {
 
     Form1Services services(MainWindowView& view, Skin& skin, Splash& splash, const std::string& programFolder)
     {
-        return {view,   messages,  input,       settings, events, shell,     random, documents,    documents,
+        return {view,   messages,  input,       settings, events, shell,     random, documents,
                 dialog, clipboard, spreadsheet, files,    skin,   processes, splash, programFolder};
     }
 
@@ -27,7 +28,7 @@ struct ScriptedPlatform {
     ScriptedDialog dialog;
     MemoryClipboard clipboard;
     RecordingSpreadsheet spreadsheet;
-    FileSystemCalls files;
+    PosixFileSystem files;
     ScriptedProcesses processes;
 };
 

@@ -1,7 +1,7 @@
 #include "tests/support/scripted_pages.h"
 
+#include "backends/web/parsed_html.h"
 #include "common/failure.h"
-#include "platform/web/parsed_html.h"
 
 namespace kestrova::testing {
 

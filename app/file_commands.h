@@ -1,0 +1,49 @@
+#pragma once
+// The commands that take words in from files and results out: load word files into the word list,
+// save the checked results as a text file, copy them to the clipboard, hand them to a spreadsheet.
+
+#include "common/error_report.h"
+#include "model/list_view.h"
+#include "platform/clipboard.h"
+#include "platform/common_dialog.h"
+#include "platform/event_loop.h"
+#include "platform/file_system.h"
+#include "platform/main_window_view.h"
+#include "platform/message_box.h"
+#include "platform/spreadsheet.h"
+
+namespace kestrova {
+
+struct FileCommandServices {
+    CommonDialog& dialog; // CommonDialog1, shared by the open and save commands
+    MainWindowView& view; // for the pointer
+    MessageBox& messages;
+    EventLoop& events;
+    FileSystem& files;
+    Clipboard& clipboard;
+    SpreadsheetAutomation& spreadsheet;
+};
+
+class FileCommands {
+public:
+    FileCommands(ListView& words, const ListView& results, FileCommandServices services,
+                 ErrorReporter& reporter)
+        : m_words(words), m_results(results), m_services(services), m_reporter(reporter)
+    {
+    }
+
+    void loadWordFiles();     // PushButton3_Click
+    void saveResultsText();   // PushButton4_Click
+    void copyResults();       // PushButton5_Click
+    void exportSpreadsheet(); // PushButton13_Click
+
+private:
+    void loadWordFile(ErrorTrap& t, int step, const std::string& path);
+
+    ListView& m_words;
+    const ListView& m_results;
+    FileCommandServices m_services;
+    ErrorReporter& m_reporter;
+};
+
+} // namespace kestrova

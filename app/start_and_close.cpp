@@ -1,0 +1,58 @@
+#include "app/start_and_close.h"
+
+#include "app/appearance.h"
+#include "app/application_title.h"
+#include "app/connectivity_check.h"
+#include "common/window_helpers.h"
+#include "model/settings_store.h"
+
+namespace kestrova {
+
+void CenterForm(MainWindowView& window)
+{
+    const Size screen = window.screenSize();
+    const Size outer = window.outerSize();
+    const Position at = centredPosition(screen.width, screen.height, outer.width, outer.height);
+    window.move(at.left, at.top);
+}
+
+std::string StartAndClose::load(ListView& words, ListView& results)
+{
+    MainWindowView& view = m_services.view;
+    ApplySkin(m_services.skin, view, m_services.programFolder);
+    CheckOnline(m_services.processes, m_services.events, m_services.messages);
+    CenterForm(view);
+    view.setTitle(std::string(kApplicationTitle));
+    view.setApplicationIcon();
+    const std::string cursor = m_services.programFolder + "/HAND-M.CUR";
+    if (FileExists(cursor)) view.loadCustomPointer(cursor);
+    MaybeShowHomePage(m_services.random, m_services.shell);
+    m_services.splash.SplashShow();
+
+    words.addColumn(" Words");
+    words.setColumnWidth(1, 7000);
+
+    const bool showWord = leadingNumber(ReadSetting(m_services.settings, kShowWordKey, "0")) == 1;
+    if (showWord != view.displayOptionChecked()) view.setDisplayOptionChecked(showWord);
+
+    results.addColumn("Results");
+    results.addColumn("Syllables Count");
+    results.setColumnWidth(1, 5000);
+    results.setColumnWidth(2, 2000);
+
+    for (const std::string& word : restoreWordList(m_services.settings)) words.append(word);
+    return ReadSetting(m_services.settings, kDictionaryHostKey, "");
+}
+
+void StartAndClose::queryUnload(const ListView& words)
+{
+    storeWordList(m_services.settings, words);
+    m_services.events.processPendingEvents();
+}
+
+void StartAndClose::storeDisplayOption()
+{
+    WriteSetting(m_services.settings, kShowWordKey, m_services.view.displayOptionChecked() ? "1" : "0");
+}
+
+} // namespace kestrova

@@ -1,0 +1,48 @@
+#pragma once
+// The window's start-up sequence (Form_Load) and its close (Form_QueryUnload), and the display option,
+// the one setting the window changes while it runs.
+
+#include "app/home_page.h"
+#include "app/splash.h"
+#include "model/list_view.h"
+#include "platform/event_loop.h"
+#include "platform/main_window_view.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/settings.h"
+#include "platform/shell.h"
+#include "platform/skin.h"
+
+#include <string>
+
+namespace kestrova {
+
+struct StartupServices {
+    MainWindowView& view;
+    MessageBox& messages;
+    SettingsBackend& settings;
+    EventLoop& events;
+    Shell& shell;
+    RandomSource& random;
+    Skin& skin;                // SkinFramework1
+    ProcessFactory& processes; // for the connectivity check
+    Splash& splash;
+    std::string programFolder; // without a trailing separator
+};
+
+class StartAndClose {
+public:
+    explicit StartAndClose(StartupServices services) : m_services(std::move(services)) {}
+
+    // Every start-up step in order; returns the dictionary host the settings name.
+    std::string load(ListView& words, ListView& results);
+    void queryUnload(const ListView& words);
+    void storeDisplayOption();
+
+private:
+    StartupServices m_services;
+};
+
+void CenterForm(MainWindowView& window);
+
+} // namespace kestrova

@@ -1,0 +1,28 @@
+#include "backends/qt/qt_dialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace kestrova {
+
+void QtMessageBox::show(const std::string& text, const std::string& title, MessageIcon icon)
+{
+    QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, m_parent);
+    box.setObjectName("MessageBox");
+    box.exec();
+}
+
+std::string QtInputBox::ask(const std::string& prompt, const std::string& title)
+{
+    QInputDialog dialog(m_parent);
+    dialog.setObjectName("InputBox");
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().toStdString();
+}
+
+} // namespace kestrova

@@ -1,0 +1,13 @@
+#include "backends/qt/qt_shell.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace kestrova {
+
+void QtShell::openUrl(const std::string& address)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+} // namespace kestrova

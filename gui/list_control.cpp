@@ -1,0 +1,65 @@
+#include "gui/list_control.h"
+
+#include "platform/list_source.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace kestrova {
+
+ListControl::ListControl(QWidget* parent) : QTableView(parent)
+{
+    setShowGrid(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    // Rows of one height: a million rows must not be measured one by one.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    setMouseTracking(true);
+}
+
+void ListControl::applyColumnWidths(const ListSource& rows)
+{
+    for (int column = 0; column < rows.headerCount(); ++column) {
+        header()->resizeSection(column, static_cast<int>(std::lround(rows.headerWidth(column) / 15.0)));
+    }
+}
+
+std::optional<int> ListControl::selectedRow() const
+{
+    if (!selectionModel()) return std::nullopt;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (rows.isEmpty()) return std::nullopt;
+    return rows.first().row();
+}
+
+void ListControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (onDoubleClick) onDoubleClick();
+}
+
+void ListControl::keyPressEvent(QKeyEvent* event)
+{
+    // Delete is the program's own; every other key keeps the list's handling (moving the selection).
+    const ListKey key = event->key() == Qt::Key_Delete ? ListKey::Delete : ListKey::Other;
+    if (onKeyDown) onKeyDown(key);
+    if (key == ListKey::Delete) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+} // namespace kestrova

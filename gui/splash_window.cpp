@@ -1,0 +1,110 @@
+#include "gui/splash_window.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace kestrova {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+int px(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+} // namespace
+
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+{
+    setObjectName("Splash");
+    m_image1 = new QLabel(this);
+    m_image1->setObjectName("Image1");
+    m_image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_image1->move(0, 0);
+    m_check1 = new QCheckBox("Hide this at next startup", this);
+    m_check1->setObjectName("Check1");
+    m_check1->adjustSize();
+    connect(m_check1, &QCheckBox::clicked, this, [this] {
+        if (onCheckBoxClick) onCheckBoxClick();
+    });
+}
+
+void SplashWindow::setCaption(const std::string& caption)
+{
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+std::optional<Size> SplashWindow::loadPicture(const std::string& path)
+{
+    QImageReader reader(QString::fromStdString(path));
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull()) return std::nullopt;
+    m_image1->setPixmap(QPixmap::fromImage(picture));
+    m_image1->resize(picture.size());
+    return Size{picture.width() * kTwipsPerPixel, picture.height() * kTwipsPerPixel};
+}
+
+void SplashWindow::setImageSize(Size size)
+{
+    m_image1->resize(px(size.width), px(size.height));
+}
+
+void SplashWindow::setWindowSize(Size size)
+{
+    setFixedSize(px(size.width), px(size.height));
+}
+
+int SplashWindow::checkBoxHeight() const
+{
+    return m_check1->height() * kTwipsPerPixel;
+}
+
+void SplashWindow::setCheckBoxTop(int top)
+{
+    m_check1->move(m_check1->x(), px(top));
+}
+
+void SplashWindow::setLines(const Line& left, const Line& top, const Line& right, const Line& bottom)
+{
+    m_lines = {left, top, right, bottom};
+    update();
+}
+
+Size SplashWindow::screenSize() const
+{
+    const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!current) return outerSize();
+    return {current->geometry().width() * kTwipsPerPixel, current->geometry().height() * kTwipsPerPixel};
+}
+
+Size SplashWindow::outerSize() const
+{
+    return {frameGeometry().width() * kTwipsPerPixel, frameGeometry().height() * kTwipsPerPixel};
+}
+
+void SplashWindow::move(int left, int top)
+{
+    QWidget::move(px(left), px(top));
+}
+
+bool SplashWindow::checkBoxChecked() const
+{
+    return m_check1->isChecked();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*)
+{
+    // The lines frame the picture; they run past the window's edges and are clipped there.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    for (const Line& line : m_lines) painter.drawLine(px(line.x1), px(line.y1), px(line.x2), px(line.y2));
+}
+
+} // namespace kestrova

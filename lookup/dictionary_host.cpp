@@ -1,0 +1,21 @@
+#include "lookup/dictionary_host.h"
+
+#include "build_info.h"
+#include "lookup/offline/offline_dictionary.h"
+#include "lookup/web_dictionary.h"
+
+namespace kestrova {
+
+std::string dictionaryHostOrDefault(std::string_view setting)
+{
+    return std::string(setting.empty() ? kDefaultDictionaryHost : setting);
+}
+
+std::unique_ptr<Dictionary> dictionaryForHost(const std::string& host, HtmlDocumentFactory& pages,
+                                              EventLoop& events)
+{
+    if (host == kOfflineHost) return std::make_unique<OfflineDictionary>(kHyphenPatternFile);
+    return std::make_unique<WebDictionary>(pages, events, dictionaryHostOrDefault(host));
+}
+
+} // namespace kestrova

@@ -1,0 +1,50 @@
+#include "model/settings_store.h"
+
+#include "model/list_view.h"
+
+namespace kestrova {
+
+std::string ReadSetting(SettingsBackend& store, std::string_view key, std::string_view defaultText)
+{
+    std::optional<std::string> text = store.value(std::string(key));
+    return text ? std::move(*text) : std::string(defaultText);
+}
+
+void WriteSetting(SettingsBackend& store, std::string_view key, std::string_view text)
+{
+    store.setValue(std::string(key), std::string(text));
+}
+
+std::string storedWordListText(const ListView& words)
+{
+    std::size_t bytes = 0;
+    for (int row = 1; row <= words.count(); ++row) bytes += words.text(row).size() + 1;
+    std::string text;
+    text.reserve(bytes);
+    for (int row = 1; row <= words.count(); ++row) {
+        text += words.text(row);
+        text += ';';
+    }
+    return text;
+}
+
+void storeWordList(SettingsBackend& store, const ListView& words)
+{
+    WriteSetting(store, kZipCodesKey, storedWordListText(words));
+}
+
+std::vector<std::string> restoreWordList(SettingsBackend& store)
+{
+    const std::string text = ReadSetting(store, kZipCodesKey, "");
+    std::vector<std::string> words;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t end = text.find(';', begin);
+        if (end == std::string::npos) end = text.size();
+        if (end > begin) words.emplace_back(text, begin, end - begin);
+        begin = end + 1;
+    }
+    return words;
+}
+
+} // namespace kestrova

@@ -1,0 +1,28 @@
+#pragma once
+// The file calls behind an atomic write, so that a test can make any of them fail. Each returns the
+// system's error, empty on success.
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace kestrova {
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // A new, empty file in the target's folder. It gets the target's permissions when the target exists,
+    // otherwise those an ordinary create would give.
+    virtual std::error_code createTemporaryBeside(const std::string& target, std::string& path,
+                                                  int& handle) = 0;
+    // Writes some of the bytes; `written` says how many.
+    virtual std::error_code write(int handle, std::string_view bytes, std::size_t& written) = 0;
+    // Waits until the written bytes are on the disk.
+    virtual std::error_code flush(int handle) = 0;
+    virtual std::error_code close(int handle) = 0;
+    virtual std::error_code rename(const std::string& from, const std::string& to) = 0;
+    virtual void remove(const std::string& path) = 0;
+    virtual bool isDirectory(const std::string& path) = 0;
+};
+
+} // namespace kestrova

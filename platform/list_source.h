@@ -1,0 +1,40 @@
+#pragma once
+// What a list control shows and how it hears of changes. The rows live in the core's list type; a
+// control reads them through ListSource and is told of every change through ListObserver.
+
+#include <optional>
+#include <string_view>
+
+namespace kestrova {
+
+// The keys a list hands to the program: Delete removes the selected row, every other key does nothing.
+enum class ListKey { Delete, Other };
+
+// Rows and columns here are 0-based; the program's own list operations are 1-based.
+class ListSource {
+public:
+    virtual ~ListSource() = default;
+    virtual int rowCount() const = 0;
+    virtual int headerCount() const = 0;
+    virtual std::string_view headerText(int column) const = 0;
+    virtual int headerWidth(int column) const = 0; // twips
+    virtual std::string_view cellText(int row, int column) const = 0;
+    virtual bool rowChecked(int row) const = 0;
+};
+
+class ListObserver {
+public:
+    virtual ~ListObserver() = default;
+    virtual void rowsAboutToBeInserted(int first, int last) = 0;
+    virtual void rowsInserted() = 0;
+    virtual void rowsAboutToBeRemoved(int first, int last) = 0;
+    virtual void rowsRemoved() = 0;
+    virtual void aboutToReset() = 0;
+    virtual void reset() = 0;
+    virtual void rowChanged(int row) = 0;
+    virtual void columnsChanged() = 0;
+    virtual void scrollTo(int row) = 0;
+    virtual std::optional<int> selectedRow() const = 0;
+};
+
+} // namespace kestrova

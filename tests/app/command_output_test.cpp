@@ -1,0 +1,138 @@
+// The command-output capture with real child processes.
+
+#include "app/command_output.h"
+#include "app/connectivity_check.h"
+#include "backends/qt/qt_event_loop.h"
+#include "backends/qt/qt_process.h"
+#include "common/failure.h"
+#include "tests/support/scripted.h"
+
+#include <QElapsedTimer>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace kestrova {
+namespace {
+
+using namespace kestrova::testing;
+
+class Capture : public ::testing::Test {
+protected:
+    std::string run(const std::string& command, bool out = true, bool err = false,
+                    std::optional<int> limit = std::nullopt)
+    {
+        return CaptureCommandOutput(processes, events, command, out, err, true, limit);
+    }
+    QtProcessFactory processes;
+    QtEventLoop events;
+};
+
+std::size_t openDescriptors()
+{
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+TEST_F(Capture, ChildThatPrintsNothingGivesTheEmptyText)
+{
+    EXPECT_EQ(run("true"), "");
+}
+
+TEST_F(Capture, EveryByteOfALongOutputInOrderAcrossSeveralWrites)
+{
+    const std::string output = run(R"(sh -c "seq 1 400; sleep 0.05; seq 401 800")");
+    std::string expected;
+    for (int i = 1; i <= 800; ++i) expected += std::to_string(i) + "\n";
+    EXPECT_GT(expected.size(), 1024u);
+    EXPECT_EQ(output, expected);
+}
+
+TEST_F(Capture, OnlyTheChosenStreamsComeBack)
+{
+    const std::string both = R"(sh -c "echo out; echo err 1>&2")";
+    EXPECT_EQ(run(both, true, false), "out\n");
+    EXPECT_EQ(run(both, false, true), "err\n");
+    const std::string merged = run(both, true, true);
+    EXPECT_NE(merged.find("out\n"), std::string::npos);
+    EXPECT_NE(merged.find("err\n"), std::string::npos);
+    EXPECT_THROW(run(both, false, false), Failure);
+}
+
+TEST_F(Capture, QuotesGroupWordsAndNoShellReadsTheLine)
+{
+    EXPECT_EQ(splitCommandLine(R"(ping -c 1 "two words" say""what "" end)"),
+              (std::vector<std::string>{"ping", "-c", "1", "two words", "saywhat", "", "end"}));
+    EXPECT_EQ(run(R"(printf "%s|" "a b" ;ls $HOME)"), "a b|;ls|$HOME|");
+}
+
+TEST_F(Capture, AMissingProgramCannotBeStarted)
+{
+    EXPECT_EQ(run("/nonexistent/program -n 1"),
+              "Failed to create process, check the path of the command line.");
+    EXPECT_EQ(run(""), "Failed to create process, check the path of the command line.");
+}
+
+TEST_F(Capture, AChildPastTheTimeLimitIsKilledAndItsOutputSoFarReturned)
+{
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(run(R"(sh -c "echo started; sleep 30")", true, false, 300), "started\n");
+    EXPECT_LT(clock.elapsed(), 5000);
+}
+
+TEST_F(Capture, NoDescriptorLeaksOverAHundredCaptures)
+{
+    run("true"); // the first capture sets up what stays for the life of the process
+    const std::size_t before = openDescriptors();
+    for (int i = 0; i < 100; ++i) {
+        run(i % 3 ? "echo x" : "/nonexistent/program");
+    }
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+TEST(CheckOnline, WarnsUnlessThePingOutputHoldsAReply)
+{
+    struct Case {
+        const char* name;
+        std::string output;
+        bool startFails;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"Linux reply", "64 bytes from 1.1.1.1: icmp_seq=1 ttl=57 time=4.12 ms", false, false},
+        {"Windows reply in capitals", "Reply from 1.1.1.1: BYTES=32 time=4ms TTL=57", false, false},
+        {"bytes without equals", "Pinging with 32 bytes of data: Request timed out.", false, true},
+        {"empty output", "", false, true},
+        {"no reply", "1 packets transmitted, 0 received, 100% packet loss", false, true},
+        {"ping missing", "", true, true},
+    };
+    for (const Case& c : cases) {
+        ScriptedProcesses processes;
+        processes.output = c.output;
+        processes.startFails = c.startFails;
+        CountingEventLoop events;
+        ScriptedMessageBox box;
+        CheckOnline(processes, events, box);
+        ASSERT_EQ(box.shown.size(), c.warns ? 1u : 0u) << c.name;
+        if (c.warns) {
+            EXPECT_EQ(box.shown[0].text, "You must be online to use this software accurately.");
+            EXPECT_EQ(box.shown[0].title, "Kestrova");
+            EXPECT_EQ(box.shown[0].icon, MessageIcon::None);
+        }
+    }
+}
+
+TEST(CheckOnline, APipeThatCannotBeMadeGivesTheEmptyTextAndTheWarning)
+{
+    ScriptedProcesses processes;
+    processes.pipeFails = true;
+    CountingEventLoop events;
+    EXPECT_EQ(CaptureCommandOutput(processes, events, "ping x", true, false, true), "");
+    ScriptedMessageBox box;
+    CheckOnline(processes, events, box);
+    EXPECT_EQ(box.shown.size(), 1u);
+    EXPECT_TRUE(processes.commands.empty());
+}
+
+} // namespace
+} // namespace kestrova

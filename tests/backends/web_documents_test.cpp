@@ -1,0 +1,198 @@
+// Page documents over real HTTP against a server on 127.0.0.1.
+
+#include "backends/qt/qt_event_loop.h"
+#include "backends/web/web_documents.h"
+#include "tests/support/page_server.h"
+
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace kestrova {
+namespace {
+
+using namespace kestrova::testing;
+
+class WebDocuments : public ::testing::Test {
+protected:
+    std::unique_ptr<PageDocument> load(const std::string& address)
+    {
+        if (!m_host) m_host = m_factory.createHostDocument();
+        std::unique_ptr<PageDocument> page = m_host->createDocumentFromUrl(address);
+        QElapsedTimer clock;
+        clock.start();
+        while (page->readyState() != "complete" && clock.elapsed() < 20'000) m_events.waitForEvents(100);
+        return page;
+    }
+    std::unique_ptr<PageDocument> loadWord(const std::string& word)
+    {
+        return load("http://" + server.host() + "/dictionary/" + word);
+    }
+    static std::string h2Text(const PageDocument& page)
+    {
+        const HtmlElement* h2 = page.getElementsByTagName("h2").item(0);
+        return h2 ? h2->innerText() : "(none)";
+    }
+
+    PageServer server;
+    WebOptions options{1500, 64 * 1024, "Kestrova/test"};
+
+private:
+    QtEventLoop m_events;
+    WebDocumentFactory m_factory{options};
+    std::unique_ptr<HostDocument> m_host;
+};
+
+TEST_F(WebDocuments, ElementsComeInDocumentOrderWithTheirClassTextAsWritten)
+{
+    server.page("order", "<div class=\"a\"><div class=' headword '><h2>x</h2><h2>y</h2></div></div><div>"
+                         "<span>no class</span></div>");
+    server.start();
+    const auto page = loadWord("order");
+    ASSERT_EQ(page->loadFailure(), std::nullopt);
+    const ElementCollection divs = page->getElementsByTagName("div");
+    ASSERT_EQ(divs.length(), 3);
+    EXPECT_EQ(divs.item(0)->className(), "a");
+    EXPECT_EQ(divs.item(1)->className(), " headword ");
+    EXPECT_EQ(divs.item(2)->className(), "");
+    EXPECT_EQ(divs.item(3), nullptr);
+    EXPECT_EQ(divs.item(-1), nullptr);
+    EXPECT_EQ(divs.item(0)->getElementsByTagName("h2").length(), 2);
+    EXPECT_EQ(divs.item(1)->getElementsByTagName("h2").item(1)->innerText(), "y");
+    EXPECT_EQ(divs.item(2)->getElementsByTagName("h2").item(0), nullptr);
+}
+
+TEST_F(WebDocuments, InnerTextIsTheRenderedText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<sup>1</sup>ex&#183;am&#183;ple", "1ex·am·ple"},
+        {"  ex\n\t am  <b> ple </b> ", "ex am ple"},
+        {"a<br>b", "a\nb"},
+        {"a<div>b</div>c", "a\nb\nc"},
+        {"a<script>var x = 1;</script><style>p{}</style>b", "ab"},
+        {"a<span hidden>secret</span>b", "ab"},
+        {"&amp;&lt;&gt;&quot;&nbsp;&eacute;&#x1F600;", "&<>\"\u00A0é😀"},
+        {"<template>t</template>kept", "kept"},
+    };
+    int i = 0;
+    for (const auto& [html, text] : cases)
+        server.page("t" + std::to_string(i++), "<h2>" + std::string(html) + "</h2>");
+    server.start();
+    i = 0;
+    for (const auto& [html, text] : cases)
+        EXPECT_EQ(h2Text(*loadWord("t" + std::to_string(i++))), text) << html;
+}
+
+TEST_F(WebDocuments, NotFoundIsAPageAndServerErrorsAreNot)
+{
+    server.routes().Get("/dictionary/gone", [](const httplib::Request&, httplib::Response& r) {
+        r.status = 404;
+        r.set_content("<h2>not here</h2>", "text/html");
+    });
+    server.routes().Get("/dictionary/broken", [](const httplib::Request&, httplib::Response& r) {
+        r.status = 500;
+        r.set_content("<h2>oops</h2>", "text/html");
+    });
+    server.start();
+    const auto gone = loadWord("gone");
+    EXPECT_EQ(gone->loadFailure(), std::nullopt);
+    EXPECT_EQ(h2Text(*gone), "not here");
+    const auto broken = loadWord("broken");
+    EXPECT_EQ(broken->readyState(), "complete");
+    EXPECT_EQ(broken->loadFailure(), "the server answered HTTP 500");
+    EXPECT_EQ(broken->getElementsByTagName("h2").length(), 0);
+}
+
+TEST_F(WebDocuments, ConnectionRefusedResetAndSlowPagesCompleteAsNotLoaded)
+{
+    server.routes().Get("/dictionary/reset", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content_provider(100000, "text/html", [](size_t, size_t, httplib::DataSink& sink) {
+            sink.write("<h2>half", 8);
+            return false; // the connection drops in mid-body
+        });
+    });
+    server.routes().Get("/dictionary/slow", [](const httplib::Request&, httplib::Response& r) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        r.set_content("<h2>late</h2>", "text/html");
+    });
+    server.start();
+    EXPECT_EQ(load("http://127.0.0.1:" + std::to_string(closedPort()) + "/dictionary/x")->loadFailure(),
+              "connection refused");
+    EXPECT_TRUE(loadWord("reset")->loadFailure().has_value());
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(loadWord("slow")->loadFailure(), "time limit reached");
+    EXPECT_LT(clock.elapsed(), 2400);
+}
+
+TEST_F(WebDocuments, RedirectsAreFollowedFiveTimesAtMost)
+{
+    for (int i = 1; i <= 6; ++i) {
+        server.routes().Get("/dictionary/hop" + std::to_string(i),
+                            [i](const httplib::Request&, httplib::Response& r) {
+                                r.set_redirect("/dictionary/hop" + std::to_string(i + 1));
+                            });
+    }
+    server.routes().Get("/dictionary/hop7", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content("<h2>landed</h2>", "text/html");
+    });
+    server.routes().Get("/dictionary/loop", [](const httplib::Request&, httplib::Response& r) {
+        r.set_redirect("/dictionary/loop");
+    });
+    server.routes().Get("/dictionary/ftp", [](const httplib::Request&, httplib::Response& r) {
+        r.set_redirect("ftp://127.0.0.1/x");
+    });
+    server.start();
+    EXPECT_EQ(h2Text(*loadWord("hop3")), "landed");
+    EXPECT_EQ(loadWord("hop1")->loadFailure(), "too many redirects");
+    EXPECT_EQ(loadWord("loop")->loadFailure(), "too many redirects");
+    EXPECT_TRUE(loadWord("ftp")->loadFailure().has_value());
+}
+
+TEST_F(WebDocuments, GzipBodiesAreDecodedAndTheLimitCountsDecompressedBytes)
+{
+    const std::string page = "<h2>com·pressed</h2>";
+    server.routes().Get("/dictionary/gz", [page](const httplib::Request& q, httplib::Response& r) {
+        r.set_header("Content-Encoding", "gzip");
+        r.set_content(gzip(page), "application/octet-stream"); // a type the server leaves uncompressed
+        EXPECT_NE(q.get_header_value("Accept-Encoding").find("gzip"), std::string::npos);
+    });
+    server.routes().Get("/dictionary/bomb", [](const httplib::Request&, httplib::Response& r) {
+        r.set_header("Content-Encoding", "gzip");
+        r.set_content(gzip("<h2>" + std::string(200 * 1024, 'a') + "</h2>"), "application/octet-stream");
+    });
+    server.routes().Get("/dictionary/ua", [](const httplib::Request& q, httplib::Response& r) {
+        r.set_content("<h2>" + q.get_header_value("User-Agent") + "</h2>", "text/html");
+    });
+    server.start();
+    EXPECT_EQ(h2Text(*loadWord("gz")), "com·pressed");
+    EXPECT_EQ(loadWord("bomb")->loadFailure(), "page larger than the limit");
+    EXPECT_EQ(h2Text(*loadWord("ua")), "Kestrova/test");
+}
+
+TEST_F(WebDocuments, PagesInOtherCharsetsAreDecoded)
+{
+    server.routes().Get("/dictionary/latin", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content("<h2>caf\xE9\xB7"
+                      "au</h2>",
+                      "text/html; charset=ISO-8859-1");
+    });
+    server.routes().Get("/dictionary/meta", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content("<meta charset=\"windows-1252\"><h2>\x93q\x94</h2>", "text/html");
+    });
+    server.start();
+    EXPECT_EQ(h2Text(*loadWord("latin")), "café·au");
+    EXPECT_EQ(h2Text(*loadWord("meta")), "\u201Cq\u201D");
+}
+
+TEST_F(WebDocuments, AddressesThatAreNotHttpCannotBeCreated)
+{
+    WebDocumentFactory factory;
+    auto host = factory.createHostDocument();
+    EXPECT_THROW(host->createDocumentFromUrl("file:///etc/passwd"), std::exception);
+    EXPECT_THROW(host->createDocumentFromUrl("http:///dictionary/x"), std::exception);
+}
+
+} // namespace
+} // namespace kestrova

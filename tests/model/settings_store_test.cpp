@@ -1,0 +1,75 @@
+#include "model/list_view.h"
+#include "model/settings_store.h"
+#include "tests/support/scripted.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova {
+namespace {
+
+using testing::MemorySettings;
+
+TEST(SettingsStore, StoresEveryRowFollowedBySemicolonAndAnEmptyListAsEmptyText)
+{
+    MemorySettings settings;
+    ListView words;
+    storeWordList(settings, words);
+    EXPECT_EQ(settings.values.at("Zip Codes"), "");
+    for (auto w : {"baby", "diamond", "New Hampshire"}) words.append(w);
+    storeWordList(settings, words);
+    EXPECT_EQ(settings.values.at("Zip Codes"), "baby;diamond;New Hampshire;");
+}
+
+TEST(SettingsStore, RestoresRowsInStoredOrderSkippingEmptyPieces)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, {}},
+        {"written by the program", "baby;diamond;New Hampshire;", {"baby", "diamond", "New Hampshire"}},
+        {"no final separator", "one;two", {"one", "two"}},
+        {"separators only", ";;;", {}},
+        {"leading and doubled separators", ";a;;b;", {"a", "b"}},
+        {"pieces kept untrimmed", " a ;b", {" a ", "b"}},
+        {"commas kept", "a,b;c", {"a,b", "c"}},
+    };
+    for (const Case& c : cases) {
+        MemorySettings settings;
+        if (c.stored) settings.values["Zip Codes"] = *c.stored;
+        EXPECT_EQ(restoreWordList(settings), c.rows) << c.name;
+    }
+}
+
+TEST(SettingsStore, StoresAndRestoresMoreThan32766Rows)
+{
+    MemorySettings settings;
+    ListView words;
+    for (int i = 0; i < 40000; ++i) words.append("w" + std::to_string(i));
+    storeWordList(settings, words);
+    const std::vector<std::string> back = restoreWordList(settings);
+    ASSERT_EQ(back.size(), 40000u);
+    EXPECT_EQ(back.back(), "w39999");
+}
+
+TEST(SettingsStore, ReadsTheNumberAtTheStartOfTheText)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"1", 1},  {" 1", 1},  {"1.0", 1}, {"0", 0},    {"2", 2},    {"x", 0},  {"", 0},
+        {"1x", 1}, {"-1", -1}, {"1e0", 1}, {".5", 0.5}, {"1 0", 10}, {"+1", 1}, {"e1", 0},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(leadingNumber(text), value) << '"' << text << '"';
+}
+
+TEST(SettingsStore, ReadSettingGivesTheDefaultOnlyForAMissingKey)
+{
+    MemorySettings settings;
+    EXPECT_EQ(ReadSetting(settings, "Show word", "0"), "0");
+    settings.values["Show word"] = "";
+    EXPECT_EQ(ReadSetting(settings, "Show word", "0"), "");
+}
+
+} // namespace
+} // namespace kestrova
