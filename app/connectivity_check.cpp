@@ -1,6 +1,7 @@
 #include "app/connectivity_check.h"
 
 #include "app/command_output.h"
+#include "common/application_name.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,7 +30,8 @@ void CheckOnline(ProcessFactory& processes, EventLoop& events, MessageBox& messa
     const std::string command = "ping -n -c 1 -W 2 " + std::string(kPingHost);
     const std::string output =
         CaptureCommandOutput(processes, events, command, true, false, true, kPingTimeLimitMilliseconds);
-    if (!pingReplied(output)) messages.show(std::string(kOfflineWarning), "Kestrova", MessageIcon::None);
+    if (!pingReplied(output))
+        messages.show(std::string(kOfflineWarning), std::string(kApplicationTitle), MessageIcon::None);
 }
 
 } // namespace kestrova

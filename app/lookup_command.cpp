@@ -1,6 +1,6 @@
 #include "app/lookup_command.h"
 
-#include "app/application_title.h"
+#include "common/application_name.h"
 #include "lookup/dictionary_host.h"
 #include "lookup/list_lookup_target.h"
 

@@ -1,7 +1,9 @@
 #include "app/splash.h"
 
+#include "common/application_name.h"
 #include "common/leading_number.h"
 #include "common/window_helpers.h"
+#include "model/settings_store.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,12 +15,6 @@ namespace kestrova {
 namespace {
 
 constexpr int kCheckStripTwips = 300;
-
-// "ShowAgain" as a number; text that is not a number counts as 0, so the window shows.
-double showAgainValue(const std::optional<std::string>& text)
-{
-    return text ? leadingNumber(*text) : 0;
-}
 
 } // namespace
 
@@ -61,11 +57,12 @@ Splash::Splash(SplashView& view, SettingsBackend& settings, EventLoop& events, c
 
 void Splash::SplashShow()
 {
-    if (showAgainValue(m_settings.value("ShowAgain")) != 0) return;
+    // Read as a number; text that is not a number counts as 0, so the window shows.
+    if (leadingNumber(ReadSetting(m_settings, kShowAgainKey, "0")) != 0) return;
     const std::string folder = m_programFolder + "/Splash/";
     const std::string name = firstSplashPicture(folder);
     if (name.empty() || !FileExists(folder + name)) return;
-    m_view.setCaption("Kestrova");
+    m_view.setCaption(std::string(kApplicationTitle));
     const std::optional<Size> picture = m_view.loadPicture(folder + name);
     if (!picture) return; // not a picture: no window, no delay
     const Size image{picture->width, picture->height + kCheckStripTwips};
@@ -76,17 +73,14 @@ void Splash::SplashShow()
     m_view.setLines({0, 0, 0, 10000}, {0, 0, 10000, 0}, {w - 10, 0, w - 10, 10000},
                     {0, h - 10, 10000, h - 10});
     m_view.showNonModal();
-    const Size screen = m_view.screenSize();
-    const Size outer = m_view.outerSize();
-    const Position at = centredPosition(screen.width, screen.height, outer.width, outer.height);
-    m_view.move(at.left, at.top);
+    moveToScreenCentre(m_view);
     Pause(m_pauseSeconds, m_events, m_clock);
     m_view.hide();
 }
 
 void Splash::Check1_Click()
 {
-    m_settings.setValue("ShowAgain", m_view.checkBoxChecked() ? "1" : "0");
+    WriteSetting(m_settings, kShowAgainKey, m_view.checkBoxChecked() ? "1" : "0");
 }
 
 } // namespace kestrova

@@ -1,19 +1,17 @@
 #include "app/start_and_close.h"
 
 #include "app/appearance.h"
-#include "app/application_title.h"
 #include "app/connectivity_check.h"
+#include "common/application_name.h"
 #include "common/window_helpers.h"
+#include "model/results_columns.h"
 #include "model/settings_store.h"
 
 namespace kestrova {
 
 void CenterForm(MainWindowView& window)
 {
-    const Size screen = window.screenSize();
-    const Size outer = window.outerSize();
-    const Position at = centredPosition(screen.width, screen.height, outer.width, outer.height);
-    window.move(at.left, at.top);
+    moveToScreenCentre(window);
 }
 
 std::string StartAndClose::load(ListView& words, ListView& results)
@@ -35,8 +33,7 @@ std::string StartAndClose::load(ListView& words, ListView& results)
     const bool showWord = leadingNumber(ReadSetting(m_services.settings, kShowWordKey, "0")) == 1;
     if (showWord != view.displayOptionChecked()) view.setDisplayOptionChecked(showWord);
 
-    results.addColumn("Results");
-    results.addColumn("Syllables Count");
+    addResultsColumns(results);
     results.setColumnWidth(1, 5000);
     results.setColumnWidth(2, 2000);
 

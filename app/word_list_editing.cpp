@@ -1,6 +1,6 @@
 #include "app/word_list_editing.h"
 
-#include "app/application_title.h"
+#include "common/application_name.h"
 
 namespace kestrova {
 

@@ -10,6 +10,7 @@
 #include "lookup/headword.h"
 #include "lookup/list_lookup_target.h"
 #include "lookup/syllable_lookup.h"
+#include "model/results_columns.h"
 
 #include <iostream>
 #include <iterator>
@@ -126,8 +127,7 @@ int runBatch(const SplitOptions& options, HtmlDocumentFactory& pages, EventLoop&
     }
 
     ListView results;
-    results.addColumn("Results");
-    results.addColumn("Syllables Count");
+    addResultsColumns(results);
     std::string currentWord;
     StreamReporter reporter(streams.errors, currentWord);
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));

@@ -1,5 +1,6 @@
 #include "cli/output_formats.h"
 
+#include "common/escaped_text.h"
 #include "io/results_table.h"
 
 #include <cstdio>
@@ -28,35 +29,12 @@ std::string tsvField(std::string_view text)
 
 std::string jsonString(std::string_view text)
 {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + '"';
+    const auto control = [](unsigned char c) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+        return std::string(escaped);
+    };
+    return '"' + backslashEscaped(text, control) + '"';
 }
 
 template <class Field> std::string separated(const ListSource& results, char separator, Field field)

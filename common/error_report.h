@@ -61,7 +61,6 @@ public:
     }
 
     int lastStep() const { return m_lastStep; }
-    const std::string& location() const { return m_location; }
 
 private:
     ErrorReporter& m_reporter;

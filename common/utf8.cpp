@@ -122,15 +122,24 @@ std::string fromUtf16(std::string_view bytes, bool littleEndian)
     return out;
 }
 
+Utf16Mark utf16Mark(std::string_view head)
+{
+    if (head.starts_with("\xFF\xFE")) return Utf16Mark::LittleEndian;
+    if (head.starts_with("\xFE\xFF")) return Utf16Mark::BigEndian;
+    return Utf16Mark::None;
+}
+
+std::string_view withoutUtf8Mark(std::string_view bytes)
+{
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+    return bytes;
+}
+
 std::string decodeText(std::string_view bytes)
 {
-    if (bytes.starts_with("\xFF\xFE")) return fromUtf16(bytes.substr(2), true);
-    if (bytes.starts_with("\xFE\xFF")) return fromUtf16(bytes.substr(2), false);
-    if (isValid(bytes)) {
-        if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-        return std::string(bytes);
-    }
-    return fromWindows1252(bytes);
+    if (const Utf16Mark mark = utf16Mark(bytes); mark != Utf16Mark::None)
+        return fromUtf16(bytes.substr(2), mark == Utf16Mark::LittleEndian);
+    return isValid(bytes) ? std::string(withoutUtf8Mark(bytes)) : fromWindows1252(bytes);
 }
 
 } // namespace kestrova::utf8

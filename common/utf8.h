@@ -18,6 +18,14 @@ std::string fromWindows1252(std::string_view bytes);
 // UTF-16 bytes (no byte-order mark) to UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string fromUtf16(std::string_view bytes, bool littleEndian);
 
+// Whether the bytes start with a UTF-16 byte-order mark, and which: little-endian (Notepad's
+// "Unicode") or big-endian.
+enum class Utf16Mark { None, LittleEndian, BigEndian };
+Utf16Mark utf16Mark(std::string_view head);
+
+// The bytes without a leading UTF-8 byte-order mark.
+std::string_view withoutUtf8Mark(std::string_view bytes);
+
 // UTF-16 with its byte-order mark, valid UTF-8 as it is (a leading byte-order mark dropped), anything
 // else read as Windows-1252.
 std::string decodeText(std::string_view bytes);

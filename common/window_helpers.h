@@ -13,6 +13,16 @@ struct Position {
 };
 Position centredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
 
+// Moves a window (anything with screenSize(), outerSize() and move(left, top) in twips) to the middle of
+// its screen.
+template <class Window> void moveToScreenCentre(Window& window)
+{
+    const auto screen = window.screenSize();
+    const auto outer = window.outerSize();
+    const Position at = centredPosition(screen.width, screen.height, outer.width, outer.height);
+    window.move(at.left, at.top);
+}
+
 // True exactly when the path's last-modified time can be read; every failure gives false, silently.
 bool FileExists(const std::string& path);
 

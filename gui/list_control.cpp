@@ -1,5 +1,6 @@
 #include "gui/list_control.h"
 
+#include "gui/twips.h"
 #include "platform/list_source.h"
 
 #include <QHeaderView>
@@ -32,7 +33,7 @@ ListControl::ListControl(QWidget* parent) : QTableView(parent)
 void ListControl::applyColumnWidths(const ListSource& rows)
 {
     for (int column = 0; column < rows.headerCount(); ++column) {
-        header()->resizeSection(column, static_cast<int>(std::lround(rows.headerWidth(column) / 15.0)));
+        header()->resizeSection(column, nearestPixels(rows.headerWidth(column)));
     }
 }
 

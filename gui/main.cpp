@@ -16,14 +16,15 @@
 #include "gui/splash_window.h"
 
 #include "build_info.h"
+#include "common/application_name.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Kestrova");
-    QApplication::setOrganizationName("Orvanta");
+    QApplication::setApplicationName(QString::fromUtf8(kestrova::kApplicationTitle));
+    QApplication::setOrganizationName(QString::fromUtf8(kestrova::kOrganizationName));
     QApplication::setApplicationVersion(kestrova::kVersion);
     const std::string programFolder = QApplication::applicationDirPath().toStdString();
 

@@ -5,6 +5,7 @@
 #include "gui/app_icon.h"
 #include "gui/list_control.h"
 #include "gui/list_model.h"
+#include "gui/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,14 +22,8 @@ namespace kestrova {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr const char* kListTooltip =
     "Double-click item to remove it. Move bar to right and out of window to reveal full names.";
-
-int px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
 
 QFont arialBold(qreal points)
 {
@@ -68,7 +63,7 @@ MainWindow::MainWindow()
                            Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("Form1");
-    setFixedSize(px(8040), px(9360));
+    setFixedSize(pixels(8040), pixels(9360));
     setFont(arialBold(9));
     paintWhite(*this);
 
@@ -80,11 +75,11 @@ MainWindow::MainWindow()
 
     m_frame1 = new QGroupBox("Display Option", this);
     m_frame1->setObjectName("Frame1");
-    m_frame1->setGeometry(px(120), px(3030), px(7800), px(735));
+    m_frame1->setGeometry(pixels(120), pixels(3030), pixels(7800), pixels(735));
     paintWhite(*m_frame1);
     m_check5 = new QCheckBox("Show original word in results", m_frame1);
     m_check5->setObjectName("Check5");
-    m_check5->setGeometry(px(240), px(300), px(3045), px(285));
+    m_check5->setGeometry(pixels(240), pixels(300), pixels(3045), pixels(285));
     paintWhite(*m_check5);
 
     addButton("PushButton17", "Start Splitting", 120, 3900, 7800);
@@ -96,7 +91,7 @@ MainWindow::MainWindow()
 
     m_progressBar1 = new QProgressBar(this);
     m_progressBar1->setObjectName("ProgressBar1");
-    m_progressBar1->setGeometry(px(120), px(8835), px(7800), px(405));
+    m_progressBar1->setGeometry(pixels(120), pixels(8835), pixels(7800), pixels(405));
     m_progressBar1->setRange(0, 100);
     m_progressBar1->setValue(0);
     m_progressBar1->setTextVisible(false);
@@ -117,7 +112,7 @@ QPushButton* MainWindow::addButton(const char* name, const char* caption, int le
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
-    button->setGeometry(px(left), px(top), px(width), px(405));
+    button->setGeometry(pixels(left), pixels(top), pixels(width), pixels(405));
     button->setFont(arialBold(11.25));
     paintWhite(*button);
     button->setMouseTracking(true);
@@ -128,7 +123,7 @@ ListControl* MainWindow::addList(const char* name, int top, int height)
 {
     auto* list = new ListControl(this);
     list->setObjectName(name);
-    list->setGeometry(px(120), px(top), px(7800), px(height));
+    list->setGeometry(pixels(120), pixels(top), pixels(7800), pixels(height));
     list->setFont(arialBold(9));
     list->setToolTip(kListTooltip);
     return list;
@@ -222,7 +217,7 @@ void MainWindow::setApplicationIcon()
 Size MainWindow::outerSize() const
 {
     const QRect frame = frameGeometry();
-    return {frame.width() * kTwipsPerPixel, frame.height() * kTwipsPerPixel};
+    return {twips(frame.width()), twips(frame.height())};
 }
 
 Size MainWindow::screenSize() const
@@ -230,14 +225,14 @@ Size MainWindow::screenSize() const
     const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!current) return outerSize();
     const QRect whole = current->geometry();
-    return {whole.width() * kTwipsPerPixel, whole.height() * kTwipsPerPixel};
+    return {twips(whole.width()), twips(whole.height())};
 }
 
 void MainWindow::move(int left, int top)
 {
     const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
     const QPoint origin = current ? current->geometry().topLeft() : QPoint();
-    QWidget::move(origin + QPoint(left / kTwipsPerPixel, top / kTwipsPerPixel));
+    QWidget::move(origin + QPoint(pixels(left), pixels(top)));
 }
 
 bool MainWindow::displayOptionChecked() const
@@ -248,11 +243,6 @@ bool MainWindow::displayOptionChecked() const
 void MainWindow::setDisplayOptionChecked(bool checked)
 {
     m_check5->setChecked(checked);
-}
-
-int MainWindow::progress() const
-{
-    return m_progressBar1->value();
 }
 
 void MainWindow::setProgress(int value)

@@ -37,7 +37,6 @@ public:
     void move(int left, int top) override;
     bool displayOptionChecked() const override;
     void setDisplayOptionChecked(bool checked) override;
-    int progress() const override;
     void setProgress(int value) override;
     PointerMode pointerMode() const override { return m_pointerMode; }
     void setPointerMode(PointerMode mode) override;

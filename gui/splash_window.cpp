@@ -1,4 +1,5 @@
 #include "gui/splash_window.h"
+#include "gui/twips.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -10,13 +11,6 @@
 namespace kestrova {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-int px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
 
 } // namespace
 
@@ -48,27 +42,27 @@ std::optional<Size> SplashWindow::loadPicture(const std::string& path)
     if (picture.isNull()) return std::nullopt;
     m_image1->setPixmap(QPixmap::fromImage(picture));
     m_image1->resize(picture.size());
-    return Size{picture.width() * kTwipsPerPixel, picture.height() * kTwipsPerPixel};
+    return Size{twips(picture.width()), twips(picture.height())};
 }
 
 void SplashWindow::setImageSize(Size size)
 {
-    m_image1->resize(px(size.width), px(size.height));
+    m_image1->resize(pixels(size.width), pixels(size.height));
 }
 
 void SplashWindow::setWindowSize(Size size)
 {
-    setFixedSize(px(size.width), px(size.height));
+    setFixedSize(pixels(size.width), pixels(size.height));
 }
 
 int SplashWindow::checkBoxHeight() const
 {
-    return m_check1->height() * kTwipsPerPixel;
+    return twips(m_check1->height());
 }
 
 void SplashWindow::setCheckBoxTop(int top)
 {
-    m_check1->move(m_check1->x(), px(top));
+    m_check1->move(m_check1->x(), pixels(top));
 }
 
 void SplashWindow::setLines(const Line& left, const Line& top, const Line& right, const Line& bottom)
@@ -81,17 +75,17 @@ Size SplashWindow::screenSize() const
 {
     const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!current) return outerSize();
-    return {current->geometry().width() * kTwipsPerPixel, current->geometry().height() * kTwipsPerPixel};
+    return {twips(current->geometry().width()), twips(current->geometry().height())};
 }
 
 Size SplashWindow::outerSize() const
 {
-    return {frameGeometry().width() * kTwipsPerPixel, frameGeometry().height() * kTwipsPerPixel};
+    return {twips(frameGeometry().width()), twips(frameGeometry().height())};
 }
 
 void SplashWindow::move(int left, int top)
 {
-    QWidget::move(px(left), px(top));
+    QWidget::move(pixels(left), pixels(top));
 }
 
 bool SplashWindow::checkBoxChecked() const
@@ -104,7 +98,8 @@ void SplashWindow::paintEvent(QPaintEvent*)
     // The lines frame the picture; they run past the window's edges and are clipped there.
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    for (const Line& line : m_lines) painter.drawLine(px(line.x1), px(line.y1), px(line.x2), px(line.y2));
+    for (const Line& line : m_lines)
+        painter.drawLine(pixels(line.x1), pixels(line.y1), pixels(line.x2), pixels(line.y2));
 }
 
 } // namespace kestrova

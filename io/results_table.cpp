@@ -1,23 +1,11 @@
 #include "io/results_table.h"
 
 #include "common/utf8.h"
+#include "io/cell_yield.h"
 
 namespace kestrova {
 
 namespace {
-
-class Yielder {
-public:
-    explicit Yielder(EventLoop* events) : m_events(events) {}
-    void cell()
-    {
-        if (m_events && ++m_cells % kCellsPerYield == 0) m_events->processPendingEvents();
-    }
-
-private:
-    EventLoop* m_events;
-    long long m_cells = 0;
-};
 
 void appendPadded(std::string& out, std::string_view text, std::size_t width)
 {
@@ -31,7 +19,7 @@ void appendPadded(std::string& out, std::string_view text, std::size_t width)
 
 std::vector<std::size_t> columnWidths(const ListSource& list, bool countHeaders, EventLoop* events)
 {
-    Yielder yield(events);
+    CellYield yield(events);
     std::vector<std::size_t> widths;
     const int columns = list.headerCount();
     const int rows = list.rowCount();
@@ -53,7 +41,7 @@ template <class LineEnd>
 void appendCheckedRows(std::string& out, const ListSource& list, const std::vector<std::size_t>& widths,
                        EventLoop* events, LineEnd lineEnd)
 {
-    Yielder yield(events);
+    CellYield yield(events);
     for (int r = 0; r < list.rowCount(); ++r) {
         yield.cell();
         if (!list.rowChecked(r)) continue;

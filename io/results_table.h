@@ -12,9 +12,6 @@
 
 namespace kestrova {
 
-// Yields to the event loop once for every so many cells, so a long table keeps the window responsive.
-inline constexpr int kCellsPerYield = 4096;
-
 std::vector<std::size_t> columnWidths(const ListSource& list, bool countHeaders, EventLoop* events);
 std::string resultsTableText(const ListSource& list, EventLoop* events = nullptr);
 std::string clipboardText(const ListSource& list, EventLoop* events = nullptr);

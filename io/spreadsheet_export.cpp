@@ -1,15 +1,9 @@
 #include "io/spreadsheet_export.h"
 
 #include "common/failure.h"
+#include "io/cell_yield.h"
 
 namespace kestrova {
-
-namespace {
-
-// The sheet is filled cell by cell; the window gets its events every so many cells, not after each.
-constexpr int kCellsPerYield = 256;
-
-} // namespace
 
 std::string withoutEqualsSigns(std::string_view text)
 {
@@ -32,10 +26,8 @@ void exportToSpreadsheet(ErrorTrap& trap, const ListSource& results, Spreadsheet
     trap.step(112, [&] { application->setVisible(true); });
     const auto sheet = [&]() -> Worksheet& { return workbook->activeSheet(); };
 
-    int cells = 0;
-    const auto yield = [&] {
-        if (++cells % kCellsPerYield == 0) events.processPendingEvents();
-    };
+    CellYield cellYield(&events);
+    const auto yield = [&] { cellYield.cell(); };
     const int columns = results.headerCount(); // 114, 116
     for (int k = 1; k <= columns; ++k) {
         trap.step(118, [&] { events.processPendingEvents(); });
@@ -54,9 +46,9 @@ void exportToSpreadsheet(ErrorTrap& trap, const ListSource& results, Spreadsheet
             trap.step(146, yield);
             const std::string_view cell = results.cellText(r - 1, k - 1);
             if (k == 1) {
-                trap.step(150, [&] { sheet().setCellValue(target, k, std::string(cell)); });
+                trap.step(150, [&] { sheet().setCell(target, k, std::string(cell)); });
             } else {
-                trap.step(154, [&] { sheet().setCellValue(target, k, withoutEqualsSigns(cell)); });
+                trap.step(154, [&] { sheet().setCell(target, k, withoutEqualsSigns(cell)); });
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "io/word_file.h"
 
+#include "common/application_name.h"
 #include "common/failure.h"
 #include "common/utf8.h"
 #include "common/window_helpers.h"
@@ -73,17 +74,17 @@ public:
     // The whole text of a file that starts with a UTF-16 byte-order mark, as UTF-8; nothing otherwise.
     std::optional<std::string> utf16Text()
     {
-        unsigned char mark[2] = {0, 0};
+        char head[2] = {0, 0};
         std::rewind(m_file.get());
-        if (std::fread(mark, 1, 2, m_file.get()) != 2) return std::nullopt;
-        const bool little = mark[0] == 0xFF && mark[1] == 0xFE, big = mark[0] == 0xFE && mark[1] == 0xFF;
-        if (!little && !big) return std::nullopt;
+        const std::size_t marked = std::fread(head, 1, 2, m_file.get());
+        const utf8::Utf16Mark mark = utf8::utf16Mark(std::string_view(head, marked));
+        if (mark == utf8::Utf16Mark::None) return std::nullopt;
         std::string bytes;
         char buffer[1 << 16];
         std::size_t got;
         while ((got = std::fread(buffer, 1, sizeof buffer, m_file.get())) > 0) bytes.append(buffer, got);
         if (std::ferror(m_file.get())) throw Failure("cannot read '" + m_path + "': " + std::strerror(errno));
-        return utf8::fromUtf16(bytes, little);
+        return utf8::fromUtf16(bytes, mark == utf8::Utf16Mark::LittleEndian);
     }
 
 private:
@@ -92,11 +93,6 @@ private:
 };
 
 } // namespace
-
-bool isWordSeparator(unsigned char c)
-{
-    return kSeparators[c];
-}
 
 std::size_t countWords(std::string_view text)
 {
@@ -150,7 +146,7 @@ void readWordFile(const std::string& path, const AppendWords& append,
     if (reserve) reserve(words, bytes);
     bool first = true;
     file.forEachPiece([&](std::string_view piece) {
-        if (first && valid && piece.starts_with("\xEF\xBB\xBF")) piece.remove_prefix(3);
+        if (first && valid) piece = utf8::withoutUtf8Mark(piece);
         first = false;
         if (valid) {
             splitWords(piece, append);
@@ -164,7 +160,7 @@ void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox
                   const std::function<void(std::size_t words, std::size_t bytes)>& reserve)
 {
     if (!FileExists(path)) {
-        messages.show("File not found", "Kestrova", MessageIcon::None);
+        messages.show("File not found", std::string(kApplicationTitle), MessageIcon::None);
         return;
     }
     readWordFile(path, append, reserve);

@@ -16,8 +16,6 @@ namespace kestrova {
 // Receives the words in file order, in batches.
 using AppendWords = std::function<void(std::span<const std::string_view> words)>;
 
-bool isWordSeparator(unsigned char c);
-
 // The number of words of the text, so that a list can make room for them at once.
 std::size_t countWords(std::string_view text);
 

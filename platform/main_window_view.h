@@ -25,7 +25,6 @@ public:
     // Changing the state runs the box's click handling, as a click would.
     virtual bool displayOptionChecked() const = 0;
     virtual void setDisplayOptionChecked(bool checked) = 0;
-    virtual int progress() const = 0;
     virtual void setProgress(int value) = 0;
     virtual PointerMode pointerMode() const = 0;
     virtual void setPointerMode(PointerMode mode) = 0;

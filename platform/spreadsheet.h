@@ -12,8 +12,7 @@ class Worksheet {
 public:
     virtual ~Worksheet() = default;
     // Rows and columns from 1; every value is text.
-    virtual void setCell(int row, int column, const std::string& text) = 0;      // cells(r, c) = text
-    virtual void setCellValue(int row, int column, const std::string& text) = 0; // cells(r, c).Value = text
+    virtual void setCell(int row, int column, const std::string& text) = 0;
     virtual void autoFitColumn(int column) = 0;
     virtual void autoFitAllColumns() = 0;
 };

@@ -10,7 +10,6 @@ namespace kestrova {
 class QtMessageBox final : public MessageBox {
 public:
     explicit QtMessageBox(QWidget* parent = nullptr) : m_parent(parent) {}
-    void setParent(QWidget* parent) { m_parent = parent; }
     void show(const std::string& text, const std::string& title, MessageIcon icon) override;
 
 private:
@@ -20,7 +19,6 @@ private:
 class QtInputBox final : public InputBox {
 public:
     explicit QtInputBox(QWidget* parent = nullptr) : m_parent(parent) {}
-    void setParent(QWidget* parent) { m_parent = parent; }
     std::string ask(const std::string& prompt, const std::string& title) override;
 
 private:

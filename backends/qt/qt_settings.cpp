@@ -1,6 +1,7 @@
 #include "backends/qt/qt_settings.h"
 
 #include "backends/qt/text_ini_format.h"
+#include "common/application_name.h"
 
 #include <QSettings>
 
@@ -8,7 +9,11 @@ namespace kestrova {
 
 namespace {
 
-constexpr const char* kGroup = "Kestrova/";
+// Every key lives in the group named after the program.
+QString groupKey(const std::string& key)
+{
+    return QString::fromUtf8(kApplicationTitle) + "/" + QString::fromStdString(key);
+}
 
 QSettings::Format textIniFormat()
 {
@@ -21,7 +26,9 @@ QSettings::Format textIniFormat()
 } // namespace
 
 QtSettings::QtSettings()
-    : m_settings(std::make_unique<QSettings>(textIniFormat(), QSettings::UserScope, "Orvanta", "Kestrova"))
+    : m_settings(std::make_unique<QSettings>(textIniFormat(), QSettings::UserScope,
+                                             QString::fromUtf8(kOrganizationName),
+                                             QString::fromUtf8(kApplicationTitle)))
 {
 }
 
@@ -29,14 +36,14 @@ QtSettings::~QtSettings() = default;
 
 std::optional<std::string> QtSettings::value(const std::string& key)
 {
-    const QVariant stored = m_settings->value(kGroup + QString::fromStdString(key));
+    const QVariant stored = m_settings->value(groupKey(key));
     if (!stored.isValid()) return std::nullopt;
     return stored.toString().toStdString();
 }
 
 void QtSettings::setValue(const std::string& key, const std::string& text)
 {
-    m_settings->setValue(kGroup + QString::fromStdString(key), QString::fromStdString(text));
+    m_settings->setValue(groupKey(key), QString::fromStdString(text));
     m_settings->sync();
 }
 

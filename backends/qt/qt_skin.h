@@ -1,12 +1,10 @@
 #pragma once
-// The skin engine on Qt: the skin file is a Qt style sheet, applied to the main window. The option
-// word and the two switches are kept for the calls that set them; a style sheet has no use for them.
+// The skin engine on Qt: the skin file is a Qt style sheet, applied to the main window. A style sheet
+// has no use for the option word or the switches: the options read back as set, the switches do nothing.
 
 #include "platform/skin.h"
 
 #include <QString>
-
-#include <map>
 
 class QWidget;
 
@@ -18,14 +16,13 @@ public:
     void loadSkin(const std::string& path, const std::string& section) override;
     int options() const override { return m_options; }
     void setOptions(int options) override { m_options = options; }
-    void setSwitch(int dispatchId, bool on) override { m_switches[dispatchId] = on; }
+    void setSwitch(int, bool) override {}
     void applyWindow(int windowHandle) override;
 
 private:
     QWidget& m_window;
     QString m_styleSheet;
     int m_options = 0;
-    std::map<int, bool> m_switches;
 };
 
 } // namespace kestrova

@@ -1,5 +1,7 @@
 #include "backends/qt/text_ini_format.h"
 
+#include "common/escaped_text.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -76,33 +78,13 @@ bool needsQuotes(const QByteArray& text)
 
 QByteArray quoteValue(const QString& value)
 {
-    if (!needsQuotes(value.toUtf8())) return value.toUtf8();
-    QByteArray out = "\"";
-    for (char c : value.toUtf8()) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\0':
-            out += "\\0";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out + '"';
+    const QByteArray bytes = value.toUtf8();
+    if (!needsQuotes(bytes)) return bytes;
+    const auto control = [](unsigned char c) {
+        return c == 0 ? std::string("\\0") : std::string(1, char(c));
+    };
+    const std::string escaped = backslashEscaped(std::string_view(bytes.data(), bytes.size()), control);
+    return "\"" + QByteArray::fromStdString(escaped) + "\"";
 }
 
 QString unquoteValue(const QByteArray& text)

@@ -44,7 +44,6 @@ namespace {
 class Sheet final : public Worksheet {
 public:
     void setCell(int row, int column, const std::string& text) override { put(row, column, text); }
-    void setCellValue(int row, int column, const std::string& text) override { put(row, column, text); }
     void autoFitColumn(int column) override { m_fitted[column] = longest(column); }
     void autoFitAllColumns() override
     {

@@ -41,11 +41,11 @@ TEST(SpreadsheetExport, CallsComeInOrderAndUncheckedRowsLeaveTheirSheetRowEmpty)
     e.row("skipped", "2", false);
     e.row("c", "=3=", true);
     e.run();
-    EXPECT_EQ(e.sheet.calls, (std::vector<std::string>{
-                                 "create", "Workbooks.Add", "Visible=true", "cells(1,1)=Results",
-                                 "Columns(1).AutoFit", "cells(1,2)=Syllables Count", "Columns(2).AutoFit",
-                                 "cells(2,1).Value=a=b", "cells(2,2).Value=1", "cells(4,1).Value=c",
-                                 "cells(4,2).Value=3", "Columns.AutoFit", "present"}));
+    EXPECT_EQ(e.sheet.calls,
+              (std::vector<std::string>{"create", "Workbooks.Add", "Visible=true", "cells(1,1)=Results",
+                                        "Columns(1).AutoFit", "cells(1,2)=Syllables Count",
+                                        "Columns(2).AutoFit", "cells(2,1)=a=b", "cells(2,2)=1",
+                                        "cells(4,1)=c", "cells(4,2)=3", "Columns.AutoFit", "present"}));
     EXPECT_TRUE(e.box.shown.empty());
 }
 

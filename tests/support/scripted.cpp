@@ -84,10 +84,6 @@ class RecordingSheet final : public Worksheet, public Workbook, public Spreadshe
 public:
     explicit RecordingSheet(std::vector<std::string>& calls) : m_calls(calls) {}
     void setCell(int r, int c, const std::string& t) override { log("cells(" + at(r, c) + ")=" + t); }
-    void setCellValue(int r, int c, const std::string& t) override
-    {
-        log("cells(" + at(r, c) + ").Value=" + t);
-    }
     void autoFitColumn(int c) override { log("Columns(" + std::to_string(c) + ").AutoFit"); }
     void autoFitAllColumns() override { log("Columns.AutoFit"); }
     Worksheet& activeSheet() override { return *this; }

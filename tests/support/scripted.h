@@ -99,7 +99,6 @@ public:
     void move(int left, int top) override;
     bool displayOptionChecked() const override { return checked; }
     void setDisplayOptionChecked(bool on) override;
-    int progress() const override { return progressValue; }
     void setProgress(int value) override;
     PointerMode pointerMode() const override { return pointer; }
     void setPointerMode(PointerMode mode) override;

@@ -1,0 +1,14 @@
+#pragma once
+// The results list's two columns, as the window and the batch front end both show them.
+
+#include "model/list_view.h"
+
+namespace kestrova {
+
+inline void addResultsColumns(ListView& results)
+{
+    results.addColumn("Results");
+    results.addColumn("Syllables Count");
+}
+
+} // namespace kestrova
