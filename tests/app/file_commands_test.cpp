@@ -66,8 +66,9 @@ TEST(FileCommands, OneFileIsUsedAsReturnedAndAFailureInsideItIsReportedAtStep120
     h.form.PushButton3_Click(); // a folder: it exists but cannot be read as a file
     EXPECT_EQ(h.words(), (std::vector<std::string>{"same", "same"}));
     ASSERT_EQ(h.messages.shown.size(), 1u);
-    EXPECT_NE(h.messages.shown[0].text.find("in Pellwick11/7/2013.Form1.PushButton3_Click at line 120"),
-              std::string::npos);
+    EXPECT_EQ(h.messages.shown[0].text,
+              errorReport("cannot read '" + folder.path().string() + "': Is a directory", "PushButton3_Click",
+                          120));
     EXPECT_EQ(h.journal.back(), "pointer 0");
 }
 
@@ -79,7 +80,7 @@ TEST(FileCommands, SaveWritesTheTableAndCancelWritesNothing)
     const std::string path = folder.file("results"); // no extension is added
     h.dialog.answers = {std::vector{path}, std::nullopt};
     h.form.PushButton4_Click();
-    EXPECT_EQ(readFile(path), "Results\tSyllables Count\t\r\nab     \t1              \t\r\n");
+    EXPECT_EQ(readFile(path), goldenFile("one_row_table.txt"));
     EXPECT_EQ(h.dialog.shown, std::vector<std::string>{"save Save"});
     folder.write("results", "kept");
     h.form.PushButton4_Click(); // cancelled: the dialog's name was emptied first
@@ -94,8 +95,9 @@ TEST(FileCommands, AFailedSaveIsReportedAtStep120AndThePointerComesBack)
     h.dialog.answers = {std::vector{folder.file("no/such/folder/r.txt")}};
     h.form.PushButton4_Click();
     ASSERT_EQ(h.messages.shown.size(), 1u);
-    EXPECT_NE(h.messages.shown[0].text.find("cannot write"), std::string::npos);
-    EXPECT_NE(h.messages.shown[0].text.find("PushButton4_Click at line 120"), std::string::npos);
+    EXPECT_EQ(h.messages.shown[0].text, errorReport("cannot write '" + folder.file("no/such/folder/r.txt") +
+                                                        "': No such file or directory",
+                                                    "PushButton4_Click", 120));
     EXPECT_EQ(h.journal.back(), "pointer 0");
 }
 
@@ -110,7 +112,8 @@ TEST(FileCommands, CopyPutsTheCheckedRowsOnTheClipboardAndReportsAHeldClipboardA
     h.clipboard.setFails = true;
     h.form.PushButton5_Click();
     ASSERT_EQ(h.messages.shown.size(), 1u);
-    EXPECT_NE(h.messages.shown[0].text.find("PushButton5_Click at line 106"), std::string::npos);
+    EXPECT_EQ(h.messages.shown[0].text,
+              errorReport("The clipboard is held by another program", "PushButton5_Click", 106));
 }
 
 TEST(FileCommands, SpreadsheetExportRunsFromItsButton)

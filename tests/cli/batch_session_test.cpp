@@ -39,9 +39,7 @@ TEST(BatchSession, TextFormatIsTheExportTableByteForByte)
     server.start();
     Batch batch;
     EXPECT_EQ(batch.run({"--host", server.host(), "-w", "example", "-w", "a", "-w", "unknown"}), 0);
-    EXPECT_EQ(batch.output.str(), "Results  \tSyllables Count\t\r\n"
-                                  "ex·am·ple\t3              \t\r\n"
-                                  "a        \t1              \t\r\n");
+    EXPECT_EQ(batch.output.str(), goldenFile("example_a_table.txt"));
     EXPECT_EQ(batch.errors.str(), "");
 }
 

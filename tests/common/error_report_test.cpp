@@ -7,6 +7,8 @@
 namespace kestrova {
 namespace {
 
+using namespace kestrova::testing;
+
 using testing::ScriptedMessageBox;
 
 TEST(ErrorReport, ReportTextForStep112OfStartSplitting)
@@ -31,12 +33,9 @@ TEST(ErrorReport, TrapShowsOneWarningPerFailingStepAndGoesOn)
     ASSERT_EQ(box.shown.size(), 3u);
     EXPECT_EQ(box.shown[0].title, "Application Error");
     EXPECT_EQ(box.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(
-        box.shown[0].text.starts_with("Permission denied\r\nin Pellwick11/7/2013.Form1.PushButton4_Click "
-                                      "at line 100\r\r"));
-    EXPECT_TRUE(box.shown[1].text.starts_with("bad index\r\n"));
-    EXPECT_NE(box.shown[1].text.find("at line 104"), std::string::npos);
-    EXPECT_TRUE(box.shown[2].text.starts_with("Unknown error\r\n"));
+    EXPECT_EQ(box.shown[0].text, errorReport("Permission denied", "PushButton4_Click", 100));
+    EXPECT_EQ(box.shown[1].text, errorReport("bad index", "PushButton4_Click", 104));
+    EXPECT_EQ(box.shown[2].text, errorReport("Unknown error", "PushButton4_Click", 106));
     EXPECT_EQ(trap.lastStep(), 106);
 }
 

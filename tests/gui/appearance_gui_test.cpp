@@ -158,7 +158,7 @@ TEST(AppearanceGui, AFileThatIsNoPictureShowsNoWindow)
     Splash splash(window, settings, events, clock, folder.path().string());
     splash.SplashShow();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(window.windowTitle().isEmpty() || window.windowTitle() == "Kestrova");
+    EXPECT_EQ(window.windowTitle(), "Kestrova"); // the caption is set before the picture is tried
 }
 
 } // namespace

@@ -229,7 +229,7 @@ TEST(MainWindowGui, SampleDataTwiceGivesSixRowsAndOneAppendIsOneInsertion)
 {
     Program p;
     QAbstractItemModelTester tester(p.window.wordList().model(),
-                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy inserted(p.window.wordList().model(), &QAbstractItemModel::rowsInserted);
     p.click("PushButton7");
     p.click("PushButton7");
@@ -237,6 +237,34 @@ TEST(MainWindowGui, SampleDataTwiceGivesSixRowsAndOneAppendIsOneInsertion)
                                                        "New Hampshire"}));
     EXPECT_EQ(inserted.count(), 6);
     EXPECT_EQ(p.window.wordList().model()->rowCount(), 6);
+}
+
+// A model that announces two new rows and adds one: the model tester must stop the test on it.
+class MiscountingModel final : public QAbstractListModel {
+public:
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    void appendOne()
+    {
+        beginInsertRows({}, m_rows, m_rows + 1);
+        ++m_rows;
+        endInsertRows();
+    }
+
+private:
+    int m_rows = 0;
+};
+
+TEST(MainWindowGuiDeathTest, TheModelTesterStopsOnAModelThatMiscountsItsRows)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            MiscountingModel model;
+            QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+            model.appendOne();
+        },
+        "");
 }
 
 TEST(MainWindowGui, ResultRowsShowCheckBoxesTheUserCanClear)
@@ -386,10 +414,9 @@ TEST(MainWindowGui, SaveAndCopyTheResultsThroughTheRealDialogAndClipboard)
     chooseInNextFileDialog(folder.path().string(), "results.txt", nullptr, &title);
     p.click("PushButton4");
     EXPECT_EQ(title, "Save");
-    EXPECT_EQ(readFile(folder.file("results.txt")),
-              "Results\tSyllables Count\t\r\nab     \t1              \t\r\nabcd   \t10             \t\r\n");
+    EXPECT_EQ(readFile(folder.file("results.txt")), goldenFile("two_rows_table.txt"));
     p.click("PushButton5");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ab  \t1\r\nabcd\t10\r\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), goldenFile("two_rows_clipboard.txt"));
     p.click("PushButton13");
     ASSERT_EQ(p.launcher.started.size(), 1u);
     EXPECT_EQ(p.launcher.started[0].first, "/usr/bin/soffice");

@@ -24,14 +24,9 @@ ListView results(std::initializer_list<std::tuple<const char*, const char*, bool
     return list;
 }
 
-std::string expected(const char* name)
-{
-    return readFile(std::string(KESTROVA_TEST_DATA) + "/" + name);
-}
-
 TEST(ResultsTable, EmptyListGivesTheHeaderLineOnly)
 {
-    EXPECT_EQ(resultsTableText(results({})), expected("empty_results.txt"));
+    EXPECT_EQ(resultsTableText(results({})), goldenFile("empty_results.txt"));
 }
 
 TEST(ResultsTable, UncheckedRowsAreLeftOutButStillWidenTheirColumn)
@@ -39,7 +34,7 @@ TEST(ResultsTable, UncheckedRowsAreLeftOutButStillWidenTheirColumn)
     // "dic·tion·ar·y·xx" is the widest cell, 15 characters, though 19 bytes.
     const ListView list =
         results({{"ba·by", "2", true}, {"dic·tion·ar·yxx", "5", false}, {"syl·la·ble", "3", true}});
-    EXPECT_EQ(resultsTableText(list), expected("checked_rows.txt"));
+    EXPECT_EQ(resultsTableText(list), goldenFile("checked_rows.txt"));
 }
 
 TEST(ResultsTable, ACellAsWideAsItsColumnGetsOnlyItsTab)

@@ -68,9 +68,8 @@ TEST(SpreadsheetExport, NoSpreadsheetProgramIsOneReportNotOnePerCell)
     e.sheet.cannotStart = true;
     e.run();
     ASSERT_EQ(e.box.shown.size(), 1u);
-    EXPECT_EQ(e.box.shown[0].text.substr(0, e.box.shown[0].text.find('\r')),
-              "No spreadsheet program could be started");
-    EXPECT_NE(e.box.shown[0].text.find("PushButton13_Click at line 108"), std::string::npos);
+    EXPECT_EQ(e.box.shown[0].text,
+              errorReport("No spreadsheet program could be started", "PushButton13_Click", 108));
 }
 
 TEST(SpreadsheetExport, EqualsSignsGoFromEveryOccurrence)

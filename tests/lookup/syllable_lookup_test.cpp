@@ -177,9 +177,7 @@ TEST(SyllableLookup, APageThatCannotBeCreatedOrReadIsReportedOnceAndTheRunGoesOn
     h.documents.creationFails = true;
     h.run();
     ASSERT_EQ(h.box.shown.size(), 2u); // one report per word, at step 110
-    EXPECT_NE(h.box.shown[0].text.find(
-                  "Permission denied\r\nin Pellwick11/7/2013.Form1.PushButton17_Click at line 110"),
-              std::string::npos);
+    EXPECT_EQ(h.box.shown[0].text, errorReport("Permission denied", "PushButton17_Click", 110));
     EXPECT_EQ(h.target.done, std::vector<std::string>{
                                  "Done.\n2 words could not be looked up: its page could not be created."});
 
@@ -189,7 +187,7 @@ TEST(SyllableLookup, APageThatCannotBeCreatedOrReadIsReportedOnceAndTheRunGoesOn
     unreadable.page("b", classic("bee"));
     unreadable.run();
     ASSERT_EQ(unreadable.box.shown.size(), 1u);
-    EXPECT_NE(unreadable.box.shown[0].text.find("at line 112"), std::string::npos);
+    EXPECT_EQ(unreadable.box.shown[0].text, errorReport("Automation error", "PushButton17_Click", 112));
     EXPECT_EQ(unreadable.target.rows, (std::vector<Row>{{"bee", "1", true}}));
 }
 

@@ -1,10 +1,16 @@
 #include "tests/support/scripted.h"
 
+#include "common/error_report.h"
 #include "common/failure.h"
 
 #include <algorithm>
 
 namespace kestrova::testing {
+
+std::string errorReport(std::string_view description, std::string_view handler, int step)
+{
+    return errorReportText(description, commandLocation(handler), step);
+}
 
 std::string ScriptedInputBox::ask(const std::string& prompt, const std::string& title)
 {

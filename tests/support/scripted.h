@@ -22,6 +22,9 @@
 
 namespace kestrova::testing {
 
+// The whole text of the error report a handler shows for a failure at a step.
+std::string errorReport(std::string_view description, std::string_view handler, int step);
+
 struct ShownMessage {
     std::string text;
     std::string title;

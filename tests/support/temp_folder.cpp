@@ -8,6 +8,11 @@
 
 namespace kestrova::testing {
 
+std::string goldenFile(const std::string& name)
+{
+    return readFile(std::string(KESTROVA_TEST_DATA) + "/" + name);
+}
+
 TempFolder::TempFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-test-XXXXXX").string();

@@ -7,6 +7,9 @@
 
 namespace kestrova::testing {
 
+// The text of an expected-output file of tests/data/.
+std::string goldenFile(const std::string& name);
+
 class TempFolder {
 public:
     TempFolder();
