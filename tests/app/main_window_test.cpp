@@ -56,21 +56,33 @@ TEST(Form1, StartUpLoadsTheHandPointerOnlyWhenTheFileExists)
     EXPECT_EQ(h.journal[3], "cursor " + folder.file("HAND-M.CUR"));
 }
 
-TEST(Form1, ShowWordReadingChecksTheBoxOnlyForOneAndRewritesIt)
+struct StoredShowWord {
+    const char* name;
+    std::optional<std::string> stored;
+    bool ticked;
+};
+
+class ShowWordSetting : public ::testing::TestWithParam<StoredShowWord> {};
+
+TEST_P(ShowWordSetting, ChecksTheBoxOnlyForOneAndRewritesIt)
 {
-    const std::pair<std::optional<std::string>, bool> cases[] = {
-        {"1", true},  {" 1", true}, {"1.0", true}, {"0", false},
-        {"2", false}, {"x", false}, {"", false},   {std::nullopt, false}};
-    for (const auto& [stored, ticked] : cases) {
-        Harness h;
-        if (stored) h.settings.values["Show word"] = *stored;
-        h.form.Form_Load();
-        EXPECT_EQ(h.view.checked, ticked) << stored.value_or("(missing)");
-        const std::string expected = ticked ? "1" : stored.value_or("(missing)");
-        EXPECT_EQ(h.settings.values.count("Show word") ? h.settings.values.at("Show word") : "(missing)",
-                  expected);
-    }
+    const auto& [name, stored, ticked] = GetParam();
+    Harness h;
+    if (stored) h.settings.values["Show word"] = *stored;
+    h.form.Form_Load();
+    EXPECT_EQ(h.view.checked, ticked);
+    const std::string expected = ticked ? "1" : stored.value_or("(missing)");
+    EXPECT_EQ(h.settings.values.count("Show word") ? h.settings.values.at("Show word") : "(missing)",
+              expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Form1, ShowWordSetting,
+    ::testing::Values(StoredShowWord{"One", "1", true}, StoredShowWord{"LeadingSpace", " 1", true},
+                      StoredShowWord{"Decimal", "1.0", true}, StoredShowWord{"Zero", "0", false},
+                      StoredShowWord{"Two", "2", false}, StoredShowWord{"Letter", "x", false},
+                      StoredShowWord{"Empty", "", false}, StoredShowWord{"Missing", std::nullopt, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Form1, HomePageOpensOnlyWhenTheDrawIsSeven)
 {

@@ -54,14 +54,29 @@ TEST(SettingsStore, StoresAndRestoresMoreThan32766Rows)
     EXPECT_EQ(back.back(), "w39999");
 }
 
-TEST(SettingsStore, ReadsTheNumberAtTheStartOfTheText)
+struct StoredNumber {
+    const char* name;
+    const char* text;
+    double value;
+};
+
+class LeadingNumber : public ::testing::TestWithParam<StoredNumber> {};
+
+TEST_P(LeadingNumber, IsTheNumberAtTheStartOfTheText)
 {
-    const std::pair<const char*, double> cases[] = {
-        {"1", 1},  {" 1", 1},  {"1.0", 1}, {"0", 0},    {"2", 2},    {"x", 0},  {"", 0},
-        {"1x", 1}, {"-1", -1}, {"1e0", 1}, {".5", 0.5}, {"1 0", 10}, {"+1", 1}, {"e1", 0},
-    };
-    for (const auto& [text, value] : cases) EXPECT_EQ(leadingNumber(text), value) << '"' << text << '"';
+    EXPECT_EQ(leadingNumber(GetParam().text), GetParam().value);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsStore, LeadingNumber,
+    ::testing::Values(StoredNumber{"One", "1", 1}, StoredNumber{"LeadingSpace", " 1", 1},
+                      StoredNumber{"Decimal", "1.0", 1}, StoredNumber{"Zero", "0", 0},
+                      StoredNumber{"Two", "2", 2}, StoredNumber{"Letter", "x", 0},
+                      StoredNumber{"Empty", "", 0}, StoredNumber{"TrailingText", "1x", 1},
+                      StoredNumber{"Negative", "-1", -1}, StoredNumber{"Exponent", "1e0", 1},
+                      StoredNumber{"NoLeadingDigit", ".5", 0.5}, StoredNumber{"InnerSpace", "1 0", 10},
+                      StoredNumber{"Plus", "+1", 1}, StoredNumber{"ExponentAlone", "e1", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStore, ReadSettingGivesTheDefaultOnlyForAMissingKey)
 {
