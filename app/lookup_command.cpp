@@ -38,9 +38,9 @@ private:
 
 LookupCommand::LookupCommand(const ListView& words, ListView& results, MainWindowView& view,
                              MessageBox& messages, HtmlDocumentFactory& pages, EventLoop& events,
-                             ErrorReporter& reporter)
+                             std::string programFolder, ErrorReporter& reporter)
     : m_words(words), m_results(results), m_view(view), m_messages(messages), m_pages(pages),
-      m_events(events), m_reporter(reporter)
+      m_events(events), m_programFolder(std::move(programFolder)), m_reporter(reporter)
 {
     useHost(std::string(kDefaultDictionaryHost));
 }
@@ -49,7 +49,7 @@ void LookupCommand::useHost(const std::string& host)
 {
     if (m_lookup.running()) return;
     m_host = dictionaryHostOrDefault(host);
-    m_dictionary = dictionaryForHost(m_host, m_pages, m_events);
+    m_dictionary = dictionaryForHost(m_host, m_pages, m_events, m_programFolder);
 }
 
 void LookupCommand::start(const std::function<bool()>& ended)

@@ -19,7 +19,8 @@ namespace kestrova {
 class LookupCommand {
 public:
     LookupCommand(const ListView& words, ListView& results, MainWindowView& view, MessageBox& messages,
-                  HtmlDocumentFactory& pages, EventLoop& events, ErrorReporter& reporter);
+                  HtmlDocumentFactory& pages, EventLoop& events, std::string programFolder,
+                  ErrorReporter& reporter);
 
     // The dictionary host the runs use; "offline" selects the built-in offline dictionary.
     void useHost(const std::string& host);
@@ -35,6 +36,7 @@ private:
     MessageBox& m_messages;
     HtmlDocumentFactory& m_pages;
     EventLoop& m_events;
+    std::string m_programFolder;
     ErrorReporter& m_reporter;
     std::string m_host;
     std::unique_ptr<Dictionary> m_dictionary;

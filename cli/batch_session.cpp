@@ -115,9 +115,9 @@ bool writeOutput(const SplitOptions& options, const std::string& text, FileSyste
 
 } // namespace
 
-int runBatch(const SplitOptions& options, HtmlDocumentFactory& pages, EventLoop& events, FileSystem& files,
-             BatchStreams& streams)
+int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams& streams)
 {
+    FileSystem& files = services.files;
     ListView words;
     const bool inputGood = readWords(options, words, streams);
     if (options.listOnly) {
@@ -133,7 +133,8 @@ int runBatch(const SplitOptions& options, HtmlDocumentFactory& pages, EventLoop&
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
     BatchTarget target(words, results, options.showWord, streams,
                        streams.progressOnTerminal && !options.quiet, currentWord);
-    const std::unique_ptr<Dictionary> dictionary = dictionaryForHost(options.host, pages, events);
+    const std::unique_ptr<Dictionary> dictionary =
+        dictionaryForHost(options.host, services.pages, services.events, services.programFolder);
     SyllableLookup lookup;
     const LookupSummary summary = lookup.run(trap, target, *dictionary, options.jobs);
 

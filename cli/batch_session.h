@@ -7,6 +7,7 @@
 #include "platform/html_document.h"
 
 #include <iosfwd>
+#include <string>
 
 namespace kestrova {
 
@@ -17,8 +18,14 @@ struct BatchStreams {
     bool progressOnTerminal; // standard error is a terminal
 };
 
+struct BatchServices {
+    HtmlDocumentFactory& pages;
+    EventLoop& events;
+    FileSystem& files;
+    std::string programFolder; // where the offline dictionary's lexicon is looked for
+};
+
 // Returns the exit status: 0 every page loaded, 1 some pages did not, 2 bad input.
-int runBatch(const SplitOptions& options, HtmlDocumentFactory& pages, EventLoop& events, FileSystem& files,
-             BatchStreams& streams);
+int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams& streams);
 
 } // namespace kestrova

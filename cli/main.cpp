@@ -39,7 +39,9 @@ int main(int argc, char* argv[])
     kestrova::PosixFileSystem files;
     kestrova::BatchStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
     try {
-        return kestrova::runBatch(options, pages, events, files, streams);
+        kestrova::BatchServices services{pages, events, files,
+                                         QCoreApplication::applicationDirPath().toStdString()};
+        return kestrova::runBatch(options, services, streams);
     } catch (const std::exception& failure) {
         std::cerr << "kestrova-split: " << failure.what() << "\n";
         return 2;

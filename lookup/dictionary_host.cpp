@@ -12,9 +12,10 @@ std::string dictionaryHostOrDefault(std::string_view setting)
 }
 
 std::unique_ptr<Dictionary> dictionaryForHost(const std::string& host, HtmlDocumentFactory& pages,
-                                              EventLoop& events)
+                                              EventLoop& events, const std::string& programFolder)
 {
-    if (host == kOfflineHost) return std::make_unique<OfflineDictionary>(kHyphenPatternFile);
+    if (host == kOfflineHost)
+        return std::make_unique<OfflineDictionary>(lexiconPath(programFolder), kHyphenPatternFile);
     return std::make_unique<WebDictionary>(pages, events, dictionaryHostOrDefault(host));
 }
 

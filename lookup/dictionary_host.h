@@ -18,7 +18,9 @@ inline constexpr std::string_view kOfflineHost = "offline";
 // The host a setting names: the default site when it is empty.
 std::string dictionaryHostOrDefault(std::string_view setting);
 
+// The web dictionary loads its pages through `pages`; the offline one finds its lexicon beside the
+// program in `programFolder` or in the data folder.
 std::unique_ptr<Dictionary> dictionaryForHost(const std::string& host, HtmlDocumentFactory& pages,
-                                              EventLoop& events);
+                                              EventLoop& events, const std::string& programFolder);
 
 } // namespace kestrova

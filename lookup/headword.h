@@ -16,7 +16,6 @@ struct SplitResult {
 // "http://" + host + "/dictionary/" + the word as one percent-encoded path segment (UTF-8).
 std::string pageAddress(std::string_view host, std::string_view word);
 std::string percentEncodeSegment(std::string_view word);
-std::string percentDecode(std::string_view text);
 
 // U+0020 only, from both ends.
 std::string_view trimSpaces(std::string_view text);

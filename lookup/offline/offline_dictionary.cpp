@@ -2,128 +2,276 @@
 
 #include "common/failure.h"
 #include "lookup/headword.h"
-
-#include <hyphen.h>
+#include "lookup/offline/syllable_breaks.h"
+#include "lookup/offline/word_letters.h"
 
 #include <cctype>
-#include <cstdlib>
-#include <vector>
+#include <filesystem>
 
 namespace kestrova {
 
 namespace {
 
-// Two letters at least before the first break and after the last: "ba·by", "ed·u·ca·tion" and
-// "fam·i·ly" as the dictionary prints them, without the one-letter pieces ("e·d·u·ca·tion") that
-// smaller minimums give, nor the missed breaks ("baby", "only") of the pattern file's own 2 and 3.
-constexpr int kMinimum = 2;
-constexpr std::size_t kLongestWord = 100;
+constexpr std::size_t kShortestCompoundPart = 4;
+constexpr std::size_t kLongestSpeltWord = 4;
 
-bool hasLetter(std::string_view word)
+// An ending after an apostrophe, which stays on the word's last piece: a possessive ("James's", which
+// adds a syllable after a hissing sound), or a contraction ("didn't", which adds one after a consonant).
+struct Ending {
+    std::string_view stem;
+    std::string_view ending;
+    enum class Adds { Nothing, AfterHiss, AfterConsonant } adds = Adds::Nothing;
+};
+
+bool endsWithFolded(std::string_view text, std::string_view lowerCaseEnd)
 {
-    for (unsigned char c : word) {
-        if (std::isalpha(c) || c >= 0x80) return true;
+    if (text.size() <= lowerCaseEnd.size()) return false;
+    const std::string_view tail = text.substr(text.size() - lowerCaseEnd.size());
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != static_cast<unsigned char>(lowerCaseEnd[i]))
+            return false;
+    return true;
+}
+
+Ending apostropheEnding(std::string_view spelling)
+{
+    const auto cut = [&](std::size_t length, Ending::Adds adds) {
+        return Ending{spelling.substr(0, spelling.size() - length), spelling.substr(spelling.size() - length),
+                      adds};
+    };
+    for (std::string_view apostrophe : {"'", "\u2019"}) {
+        const std::string notEnding = "n" + std::string(apostrophe) + "t";
+        if (endsWithFolded(spelling, notEnding)) {
+            // "don't", "can't": the n belongs to the word when a vowel comes before it.
+            const Ending ending = cut(notEnding.size(), Ending::Adds::AfterConsonant);
+            const char before =
+                ending.stem.empty() ? 'a' : static_cast<char>(std::tolower(ending.stem.back()));
+            return isVowelLetter(before) ? cut(notEnding.size() - 1, Ending::Adds::Nothing) : ending;
+        }
+        if (endsWithFolded(spelling, std::string(apostrophe) + "s"))
+            return cut(apostrophe.size() + 1, Ending::Adds::AfterHiss);
+        for (std::string_view contraction : {"", "ll", "re", "ve", "d", "m"}) {
+            if (endsWithFolded(spelling, std::string(apostrophe) + std::string(contraction)))
+                return cut(apostrophe.size() + contraction.size(), Ending::Adds::Nothing);
+        }
     }
+    return {spelling, {}};
+}
+
+bool endsInHiss(std::string_view letters)
+{
+    for (std::string_view end : {"s", "x", "z", "ch", "sh", "ce", "ge", "se", "ze"})
+        if (letters.ends_with(end)) return true;
     return false;
+}
+
+bool hasLetter(std::string_view text)
+{
+    return !readLetters(text).letters.empty();
+}
+
+// The pieces of a phrase: words parted by spaces or hyphens (the hyphen is kept in the split).
+template <class Use> void forEachWord(std::string_view phrase, Use&& use)
+{
+    std::size_t begin = 0;
+    while (begin <= phrase.size()) {
+        std::size_t end = begin;
+        while (end < phrase.size() && phrase[end] != ' ' && phrase[end] != '-') ++end;
+        use(phrase.substr(begin, end - begin), end < phrase.size() ? phrase[end] : '\0');
+        begin = end + 1;
+    }
 }
 
 class OfflineEntry final : public DictionaryEntry {
 public:
-    explicit OfflineEntry(std::optional<SplitResult> split) : m_split(std::move(split)) {}
+    OfflineEntry(std::optional<SplitResult> split, std::optional<std::string> failure)
+        : m_split(std::move(split)), m_failure(std::move(failure))
+    {
+    }
     bool waitUntilReady(ErrorTrap&, const std::function<bool()>&) override { return true; }
-    std::optional<std::string> loadFailure(ErrorTrap&) const override { return std::nullopt; }
+    std::optional<std::string> loadFailure(ErrorTrap&) const override { return m_failure; }
     std::optional<SplitResult> split(ErrorTrap&) override { return m_split; }
     void close() override {}
 
 private:
     std::optional<SplitResult> m_split;
-};
-
-class OfflineSession final : public DictionarySession {
-public:
-    explicit OfflineSession(std::shared_ptr<const Hyphenator> hyphenator)
-        : m_hyphenator(std::move(hyphenator))
-    {
-    }
-    std::unique_ptr<DictionaryEntry> entry(int, const std::string& word) override
-    {
-        if (!m_hyphenator) throw Failure("Object variable not set");
-        return std::make_unique<OfflineEntry>(offlineSplit(*m_hyphenator, word));
-    }
-
-private:
-    std::shared_ptr<const Hyphenator> m_hyphenator;
+    std::optional<std::string> m_failure;
 };
 
 } // namespace
 
-Hyphenator::Hyphenator(const std::string& patternFile) : m_dictionary(hnj_hyphen_load(patternFile.c_str()))
+std::string lexiconPath(const std::string& programFolder)
 {
-    if (!m_dictionary) throw Failure("cannot load the hyphenation patterns '" + patternFile + "'");
-    // hnj_hyphen_hyphenate3 raises the minimums passed to it to the dictionary's own unless these agree.
-    m_dictionary->lhmin = kMinimum;
-    m_dictionary->rhmin = kMinimum;
+    const std::filesystem::path folder(programFolder);
+    const std::filesystem::path beside = folder / kLexiconFileName;
+    const std::filesystem::path installed = folder / ".." / "share" / "kestrova" / kLexiconFileName;
+    std::error_code ignored;
+    if (std::filesystem::exists(beside, ignored)) return beside.string();
+    return installed.lexically_normal().string();
 }
 
-Hyphenator::~Hyphenator()
+std::optional<OfflineSplitter::Syllables> OfflineSplitter::compound(std::string_view letters) const
 {
-    hnj_hyphen_free(m_dictionary);
-}
-
-std::string Hyphenator::dottedWord(std::string_view word) const
-{
-    if (word.empty() || word.size() > kLongestWord) return std::string(word);
-    std::string lower(word);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::vector<char> hyphens(word.size() + 5, '0');
-    char** rep = nullptr;
-    int* pos = nullptr;
-    int* cut = nullptr;
-    hnj_hyphen_hyphenate3(m_dictionary, lower.c_str(), static_cast<int>(lower.size()), hyphens.data(),
-                          nullptr, &rep, &pos, &cut, kMinimum, kMinimum, kMinimum, kMinimum);
-    if (rep) {
-        for (std::size_t i = 0; i < word.size(); ++i) std::free(rep[i]);
-        std::free(rep);
+    if (letters.size() < 2 * kShortestCompoundPart) return std::nullopt;
+    for (std::size_t at = letters.size() - kShortestCompoundPart; at >= kShortestCompoundPart; --at) {
+        if (isVowelLetter(letters[at])) continue; // the second word begins with a consonant
+        const std::optional<LexiconEntry> first = m_lexicon.find(letters.substr(0, at));
+        if (!first) continue;
+        const std::optional<LexiconEntry> second = m_lexicon.find(letters.substr(at));
+        if (!second) continue;
+        Syllables syllables{first->syllables + second->syllables, {}, static_cast<int>(at)};
+        if (!first->shares.empty() && !second->shares.empty()) {
+            syllables.shares = first->shares;
+            syllables.shares.insert(syllables.shares.end(), second->shares.begin(), second->shares.end());
+        }
+        return syllables;
     }
-    std::free(pos);
-    std::free(cut);
-    std::string out;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        out += word[i];
-        const bool atCharacterEnd =
-            i + 1 < word.size() && (static_cast<unsigned char>(word[i + 1]) & 0xC0) != 0x80;
-        if ((hyphens[i] & 1) && atCharacterEnd) out += kMiddleDot;
-    }
-    return out;
+    return std::nullopt;
 }
 
-std::string Hyphenator::dotted(std::string_view phrase) const
+// A short word that cannot be said as it is spelt is read letter by letter ("atm", "ncaa" is not).
+std::optional<int> OfflineSplitter::spelledOut(std::string_view letters,
+                                               const std::vector<VowelGroup>& groups) const
 {
-    std::string out;
-    std::size_t begin = 0;
-    while (begin <= phrase.size()) {
-        std::size_t end = phrase.find(' ', begin);
-        if (end == std::string_view::npos) end = phrase.size();
-        out += dottedWord(phrase.substr(begin, end - begin));
-        if (end < phrase.size()) out += ' ';
-        begin = end + 1;
+    if (letters.size() > kLongestSpeltWord && !groups.empty()) return std::nullopt;
+    if (!groups.empty()) {
+        const std::string_view onset = letters.substr(0, static_cast<std::size_t>(groups.front().begin));
+        const std::string_view coda = letters.substr(static_cast<std::size_t>(groups.back().end));
+        const bool sayable = (onset.empty() || (m_lexicon.clusterPlaces(onset) & kBeginsWords)) &&
+                             (coda.empty() || (m_lexicon.clusterPlaces(coda) & kEndsWords));
+        if (sayable) return std::nullopt;
     }
-    return out;
+    if (letters.find('*') != std::string_view::npos) return 1; // another script: one piece
+    int syllables = 0;
+    for (char letter : letters) syllables += letter == 'w' ? 3 : 1; // "double-u"
+    return syllables;
 }
 
-std::optional<SplitResult> offlineSplit(const Hyphenator& hyphenator, std::string_view word)
+OfflineSplitter::Syllables OfflineSplitter::syllablesOf(std::string_view letters,
+                                                        const std::vector<VowelGroup>& groups) const
 {
-    const std::string_view trimmed = trimSpaces(word);
-    if (!hasLetter(trimmed)) return std::nullopt;
-    return headwordToSplit(trimSpaces(removeZeroWidth(hyphenator.dotted(trimmed))));
+    if (std::optional<LexiconEntry> entry = m_lexicon.find(letters)) {
+        Syllables known{entry->syllables, std::move(entry->shares)};
+        if (known.shares.size() != groups.size()) known.shares.clear();
+        return known;
+    }
+    if (std::optional<Syllables> parts = compound(letters); parts && parts->shares.size() == groups.size())
+        return *parts;
+    else if (parts)
+        return {parts->count, {}, parts->compoundAt};
+    if (const std::optional<int> spelt = spelledOut(letters, groups)) return {*spelt, {}};
+    std::vector<GroupCounts> odds;
+    for (const VowelGroup& group : groups) odds.push_back(groupOdds(m_lexicon, letters, group));
+    const int total = likeliestTotal(odds);
+    return {total, likeliestShares(odds, groups, total)};
 }
+
+void OfflineSplitter::splitWord(std::string_view spelling, SplitResult& result) const
+{
+    const auto [stem, ending, adds] = apostropheEnding(spelling);
+    const WordLetters word = readLetters(stem);
+    if (word.letters.empty()) {
+        result.split += spelling;
+        return;
+    }
+    const std::vector<VowelGroup> groups = vowelGroups(word.letters);
+    Syllables syllables = syllablesOf(word.letters, groups);
+    if (syllables.shares.empty() && !groups.empty() && syllables.count != static_cast<int>(groups.size())) {
+        std::vector<GroupCounts> odds;
+        for (const VowelGroup& group : groups) odds.push_back(groupOdds(m_lexicon, word.letters, group));
+        syllables.shares = likeliestShares(odds, groups, syllables.count);
+    }
+    std::vector<bool> hints;
+    if (m_patterns && word.letters.find('*') == std::string::npos)
+        hints = m_patterns->breaksAfter(word.letters);
+    if (syllables.compoundAt > 0) {
+        hints.resize(word.letters.size(), false);
+        hints[static_cast<std::size_t>(syllables.compoundAt - 1)] = true;
+    }
+    std::size_t from = 0;
+    for (int at : syllableBreaks(word.letters, groups, syllables.shares, hints)) {
+        const std::size_t to = word.offsets[static_cast<std::size_t>(at)];
+        result.split.append(stem.substr(from, to - from)).append(kMiddleDot);
+        from = to;
+    }
+    result.split.append(stem.substr(from)).append(ending);
+    const bool addsSyllable = (adds == Ending::Adds::AfterHiss && endsInHiss(word.letters)) ||
+                              (adds == Ending::Adds::AfterConsonant && !isVowelLetter(word.letters.back()));
+    result.count += syllables.count + (addsSyllable ? 1 : 0);
+}
+
+std::optional<SplitResult> OfflineSplitter::split(std::string_view word) const
+{
+    const std::string cleaned = removeZeroWidth(word);
+    const std::string_view phrase = trimSpaces(cleaned);
+    if (!hasLetter(phrase)) return std::nullopt;
+    SplitResult result;
+    forEachWord(phrase, [&](std::string_view spelling, char separator) {
+        if (!spelling.empty()) splitWord(spelling, result);
+        if (separator == '-') result.split += '-';
+        if (separator == ' ' && !spelling.empty()) result.split += kMiddleDot;
+    });
+    if (result.split.ends_with(kMiddleDot)) result.split.resize(result.split.size() - kMiddleDot.size());
+    return result;
+}
+
+struct OfflineDictionary::Loaded {
+    LexiconFile lexicon;
+    std::unique_ptr<Hyphenator> patterns;
+    OfflineSplitter splitter{lexicon, patterns.get()};
+
+    Loaded(LexiconFile file, std::unique_ptr<Hyphenator> hyphenator)
+        : lexicon(std::move(file)), patterns(std::move(hyphenator))
+    {
+    }
+};
+
+namespace {
+
+class OfflineSession final : public DictionarySession {
+public:
+    OfflineSession(std::shared_ptr<const void> keep, const OfflineSplitter* splitter, std::string failure)
+        : m_keep(std::move(keep)), m_splitter(splitter), m_failure(std::move(failure))
+    {
+    }
+
+    std::unique_ptr<DictionaryEntry> entry(int, const std::string& word) override
+    {
+        if (!m_splitter) return std::make_unique<OfflineEntry>(std::nullopt, m_failure);
+        return std::make_unique<OfflineEntry>(m_splitter->split(word), std::nullopt);
+    }
+
+private:
+    std::shared_ptr<const void> m_keep;
+    const OfflineSplitter* m_splitter;
+    std::string m_failure;
+};
+
+std::unique_ptr<Hyphenator> patternsIfAny(const std::string& patternFile)
+{
+    try {
+        return std::make_unique<Hyphenator>(patternFile);
+    } catch (const Failure&) {
+        return nullptr; // the breaks then follow the onset rules alone
+    }
+}
+
+} // namespace
 
 std::unique_ptr<DictionarySession> OfflineDictionary::startSession(ErrorTrap& trap, const WordSource&, int)
 {
+    std::string failure;
     trap.step(104, [&] {
-        if (!m_hyphenator) m_hyphenator = std::make_shared<const Hyphenator>(m_patternFile);
+        if (m_loaded) return;
+        try {
+            m_loaded = std::make_shared<const Loaded>(LexiconFile::load(m_lexiconFile),
+                                                      patternsIfAny(m_patternFile));
+        } catch (const Failure& notLoaded) {
+            failure = notLoaded.what();
+            throw;
+        }
     });
-    return std::make_unique<OfflineSession>(m_hyphenator);
+    return std::make_unique<OfflineSession>(m_loaded, m_loaded ? &m_loaded->splitter : nullptr, failure);
 }
 
 } // namespace kestrova

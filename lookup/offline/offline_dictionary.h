@@ -1,47 +1,73 @@
 #pragma once
-// The built-in offline dictionary: every entry is ready at once, split by the hyphenation patterns
-// that office suites use (libhyphen, US English). A word without a letter has no headword, as the
-// dictionary site gives for an unknown word.
+// The built-in offline dictionary. It counts spoken syllables: the count comes from the pronouncing
+// lexicon, or for a word the lexicon lacks from two words it holds joined ("home·front"), from the
+// letters when the word is spelt out ("atm"), or from the learnt odds of its vowel groups. The split
+// then puts that many pieces into the user's spelling, each with a vowel letter. Every entry is ready
+// at once; a word without a letter has no headword, as the dictionary site gives for an unknown word.
 
 #include "lookup/dictionary.h"
+#include "lookup/offline/hyphenator.h"
+#include "lookup/offline/lexicon_file.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
-
-struct _HyphenDict;
 
 namespace kestrova {
 
-class Hyphenator {
-public:
-    explicit Hyphenator(const std::string& patternFile); // throws Failure when it cannot be loaded
-    ~Hyphenator();
-    Hyphenator(const Hyphenator&) = delete;
-    Hyphenator& operator=(const Hyphenator&) = delete;
+inline constexpr std::string_view kLexiconFileName = "syllables.lex";
 
-    // The word's syllables joined with U+00B7; words of a phrase keep their spaces.
-    std::string dotted(std::string_view phrase) const;
+// Where the lexicon is looked for: beside the program, then in the data folder of an installed copy
+// (../share/kestrova). The first that exists, or the data folder's when neither does.
+std::string lexiconPath(const std::string& programFolder);
+
+class OfflineSplitter {
+public:
+    // Without patterns the breaks come from the onset rules alone.
+    OfflineSplitter(const LexiconFile& lexicon, const Hyphenator* patterns)
+        : m_lexicon(lexicon), m_patterns(patterns)
+    {
+    }
+
+    // The word's split with its syllable count; nothing for a word without a letter. Spaces and
+    // hyphens part the words of a phrase ("well-be·ing"); a possessive 's stays on the last piece.
+    std::optional<SplitResult> split(std::string_view word) const;
 
 private:
-    std::string dottedWord(std::string_view word) const;
-    _HyphenDict* m_dictionary;
+    struct Syllables {
+        int count = 0;
+        std::vector<int> shares; // per vowel group; empty: one each
+        int compoundAt = -1;     // where two lexicon words meet
+    };
+
+    void splitWord(std::string_view spelling, SplitResult& result) const;
+    Syllables syllablesOf(std::string_view letters, const std::vector<VowelGroup>& groups) const;
+    std::optional<Syllables> compound(std::string_view letters) const;
+    std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;
+
+    const LexiconFile& m_lexicon;
+    const Hyphenator* m_patterns;
 };
 
 class OfflineDictionary final : public Dictionary {
 public:
-    explicit OfflineDictionary(std::string patternFile) : m_patternFile(std::move(patternFile)) {}
-    // 104: the patterns are loaded for the first run.
+    OfflineDictionary(std::string lexiconFile, std::string patternFile)
+        : m_lexiconFile(std::move(lexiconFile)), m_patternFile(std::move(patternFile))
+    {
+    }
+
+    // 104: the lexicon is loaded for the first run. When it cannot be, that is reported once and every
+    // word of the run is one that could not be looked up.
     std::unique_ptr<DictionarySession> startSession(ErrorTrap& trap, const WordSource& words,
                                                     int entriesAhead) override;
 
 private:
-    std::string m_patternFile;
-    std::shared_ptr<const Hyphenator> m_hyphenator;
-};
+    struct Loaded;
 
-// The split of one word, or nothing for a word without a letter.
-std::optional<SplitResult> offlineSplit(const Hyphenator& hyphenator, std::string_view word);
+    std::string m_lexiconFile;
+    std::string m_patternFile;
+    std::shared_ptr<const Loaded> m_loaded;
+};
 
 } // namespace kestrova

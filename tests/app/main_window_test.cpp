@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredShowWord{"Decimal", "1.0", true}, StoredShowWord{"Zero", "0", false},
                       StoredShowWord{"Two", "2", false}, StoredShowWord{"Letter", "x", false},
                       StoredShowWord{"Empty", "", false}, StoredShowWord{"Missing", std::nullopt, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Form1, HomePageOpensOnlyWhenTheDrawIsSeven)
 {

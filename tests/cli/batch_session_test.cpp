@@ -22,7 +22,8 @@ struct Batch {
     {
         input.str(stdinText);
         BatchStreams streams{input, output, errors, false};
-        return runBatch(parseSplitOptions(arguments), web, events, files, streams);
+        BatchServices services{web, events, files, KESTROVA_LEXICON_FOLDER};
+        return runBatch(parseSplitOptions(arguments), services, streams);
     }
     std::istringstream input;
     std::ostringstream output, errors;

@@ -53,7 +53,6 @@ TEST(Headword, EncodesTheWordAsOnePathSegment)
     EXPECT_EQ(percentEncodeSegment("tab\there\x01"), "tab%09here%01");
     EXPECT_EQ(percentEncodeSegment("caf\xC3\xA9"), "caf%C3%A9");
     EXPECT_EQ(percentEncodeSegment(".."), "%2E%2E");
-    EXPECT_EQ(percentDecode(percentEncodeSegment("a/b?c é")), "a/b?c é");
 }
 
 } // namespace

@@ -1,7 +1,16 @@
 #include "build_info.h"
+#include "common/failure.h"
+#include "lookup/list_lookup_target.h"
+#include "lookup/offline/lexicon_file.h"
 #include "lookup/offline/offline_dictionary.h"
+#include "lookup/offline/syllable_breaks.h"
+#include "lookup/syllable_lookup.h"
 #include "tests/support/scripted.h"
+#include "tests/support/temp_folder.h"
 
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace kestrova {
@@ -9,46 +18,161 @@ namespace {
 
 using namespace kestrova::testing;
 
-TEST(OfflineDictionary, SplitsWordsWithTheUsEnglishPatterns)
+// The lexicon this build compiled, and the patterns, loaded once for all the tests.
+struct Offline {
+    LexiconFile lexicon = LexiconFile::load(KESTROVA_LEXICON);
+    Hyphenator patterns{kHyphenPatternFile};
+    OfflineSplitter splitter{lexicon, &patterns};
+};
+
+const Offline& offline()
 {
-    Hyphenator hyphenator(kHyphenPatternFile);
-    const std::pair<const char*, const char*> cases[] = {
-        {"example", "ex·am·ple"},
-        {"baby", "ba·by"},
-        {"diamond", "di·a·mond"},
-        {"education", "ed·u·ca·tion"},
-        {"Family", "Fam·i·ly"},
-        {"New Hampshire", "New Hamp·shire"},
-        {"a", "a"},
+    static const Offline loaded;
+    return loaded;
+}
+
+struct Expected {
+    const char* name;
+    const char* word;
+    const char* split;
+    int count;
+};
+
+class OfflineSplit : public ::testing::TestWithParam<Expected> {};
+
+TEST_P(OfflineSplit, PutsTheCountsPiecesIntoTheUsersSpelling)
+{
+    const std::optional<SplitResult> result = offline().splitter.split(GetParam().word);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->split, GetParam().split);
+    EXPECT_EQ(result->count, GetParam().count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfflineDictionary, OfflineSplit,
+    ::testing::Values(Expected{"LexiconWordAtThePatternsPoints", "example", "ex·am·ple", 3},
+                      Expected{"ConsonantsGoToTheNextSyllableAsFarAsAnOnsetAllows", "Mississippi",
+                               "Mis·sis·sip·pi", 4},
+                      Expected{"ClusterThatBeginsSyllables", "table", "ta·ble", 2},
+                      Expected{"CkStaysTogether", "pickle", "pick·le", 2},
+                      Expected{"NgStaysTogether", "singer", "sing·er", 2},
+                      Expected{"SilentEStaysInItsSyllable", "lovely", "love·ly", 2},
+                      Expected{"AGroupOfTwoSyllablesParts", "dial", "di·al", 2},
+                      Expected{"TwoLexiconWordsJoined", "homefront", "home·front", 2},
+                      Expected{"WordTheLexiconLacks", "zorbliting", "zor·blit·ing", 3},
+                      Expected{"ShortWordReadLetterByLetter", "atm", "atm", 3},
+                      Expected{"CapitalsAndSpacesOfAPhrase", "New Hampshire", "New·Hamp·shire", 3},
+                      Expected{"AccentedVowels", "Café", "Ca·fé", 2},
+                      Expected{"HyphenatedWordKeepsItsHyphen", "well-being", "well-be·ing", 3},
+                      Expected{"PossessiveAfterAHissAddsASyllable", "James's", "James's", 2},
+                      Expected{"ContractionAfterAConsonantAddsASyllable", "didn't", "didn't", 2},
+                      Expected{"SpacesAroundAreTrimmed", "  spaced  ", "spaced", 1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
+{
+    EXPECT_FALSE(offline().splitter.split("42"));
+    EXPECT_FALSE(offline().splitter.split("--"));
+    EXPECT_FALSE(offline().splitter.split(""));
+}
+
+TEST(OfflineDictionary, OnsetRulesAloneWithoutPatterns)
+{
+    const auto breaks = [](std::string_view letters) {
+        return syllableBreaks(letters, vowelGroups(letters), {}, {});
     };
-    for (const auto& [word, dotted] : cases) EXPECT_EQ(hyphenator.dotted(word), dotted) << word;
+    EXPECT_EQ(breaks("letter"), (std::vector<int>{3}));   // let·ter
+    EXPECT_EQ(breaks("extra"), (std::vector<int>{2}));    // ex·tra: x begins no syllable
+    EXPECT_EQ(breaks("mother"), (std::vector<int>{2}));   // mo·ther: th is not parted
+    EXPECT_EQ(breaks("instruct"), (std::vector<int>{2})); // in·struct
+    EXPECT_TRUE(isSyllableOnset("str"));
+    EXPECT_FALSE(isSyllableOnset("ts"));
 }
 
-TEST(OfflineDictionary, EntriesAreReadyAtOnceAndWordsWithoutLettersHaveNone)
+TEST(OfflineDictionary, TheCompilersOutputReadsBack)
 {
-    Hyphenator hyphenator(kHyphenPatternFile);
-    const std::optional<SplitResult> example = offlineSplit(hyphenator, " example ");
-    ASSERT_TRUE(example);
-    EXPECT_EQ(example->split, "ex·am·ple");
-    EXPECT_EQ(example->count, 3);
-    EXPECT_FALSE(offlineSplit(hyphenator, "42"));
-    EXPECT_FALSE(offlineSplit(hyphenator, "<>"));
+    LexiconContents contents;
+    contents.words = {{"baby", {2, {1, 1}}}, {"make", {1, {1, 0}}}};
+    contents.contexts = {{7, {1.5, 30, 0.25}}};
+    contents.clusters = {{"str", kBeginsWords}};
+    const LexiconFile file = LexiconFile::fromBytes(lexiconFileBytes(contents), "test");
+    ASSERT_TRUE(file.find("make"));
+    EXPECT_EQ(file.find("make")->syllables, 1);
+    EXPECT_EQ(file.find("make")->shares, (std::vector<int>{1, 0}));
+    EXPECT_FALSE(file.find("maker"));
+    EXPECT_EQ(file.counts(7), (GroupCounts{1.5, 30, 0.25}));
+    EXPECT_FALSE(file.counts(8));
+    EXPECT_EQ(file.clusterPlaces("str"), kBeginsWords);
+    EXPECT_EQ(file.clusterPlaces("ts"), 0);
 }
 
-TEST(OfflineDictionary, MissingPatternFileIsReportedOnceAtTheStartOfTheRun)
+TEST(OfflineDictionary, ABrokenLexiconIsOneErrorNamingTheFile)
+{
+    TempFolder folder;
+    std::ifstream in(KESTROVA_LEXICON, std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), {}};
+    std::string damaged = whole;
+    damaged[damaged.size() / 2] ^= 1;
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.write("cut.lex", whole.substr(0, whole.size() / 2)), "is cut short"},
+        {folder.write("damaged.lex", damaged), "is damaged"},
+        {folder.write("text.lex", std::string(100, 'x')), "is not a lexicon"},
+        {folder.file("missing.lex"), "cannot be opened"},
+    };
+    for (const auto& [path, why] : cases) {
+        EXPECT_THAT([&] { LexiconFile::load(path); },
+                    ::testing::ThrowsMessage<Failure>("the offline dictionary '" + path + "' " + why));
+    }
+}
+
+TEST(OfflineDictionary, WithoutItsLexiconARunReportsOnceAndLooksUpNoWord)
 {
     ScriptedMessageBox box;
     MessageBoxErrorReporter reporter(box);
-    ErrorTrap trap(reporter, "run");
-    OfflineDictionary dictionary("/nonexistent/hyph.dic");
-    struct NoWords final : WordSource {
-        int wordCount() const override { return 0; }
-        std::string word(int) const override { return {}; }
-    } words;
-    const std::unique_ptr<DictionarySession> session = dictionary.startSession(trap, words, 1);
-    EXPECT_EQ(trap.lastStep(), 104);
-    EXPECT_EQ(box.shown.size(), 1u);
-    EXPECT_THROW(session->entry(1, "baby"), std::exception);
+    ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
+    ListView words, results;
+    for (const char* word : {"baby", "diamond", "example"}) words.append(word);
+    struct Target final : ListLookupTarget {
+        using ListLookupTarget::ListLookupTarget;
+        bool displayOptionTicked() const override { return false; }
+        void setProgress(int) override {}
+        void setBusy(bool) override {}
+        void showDone(const std::string& text) override { done = text; }
+        std::string done;
+    } target(words, results);
+    OfflineDictionary dictionary("/nonexistent/syllables.lex", kHyphenPatternFile);
+    const LookupSummary summary = SyllableLookup().run(trap, target, dictionary);
+    ASSERT_EQ(box.shown.size(), 1u);
+    const std::string why = "the offline dictionary '/nonexistent/syllables.lex' cannot be opened";
+    EXPECT_EQ(box.shown[0].text, errorReport(why, "PushButton17_Click", 104));
+    EXPECT_EQ(summary.notLoaded, 3);
+    EXPECT_EQ(results.count(), 0);
+    EXPECT_EQ(target.done, "Done.\n3 words could not be looked up: " + why + ".");
+}
+
+TEST(OfflineDictionary, TheLexiconIsFoundBesideTheProgramThenInTheDataFolder)
+{
+    TempFolder folder;
+    const std::string program = (folder.path() / "bin").string();
+    EXPECT_EQ(lexiconPath(program), (folder.path() / "share" / "kestrova" / "syllables.lex").string());
+    folder.write("bin/syllables.lex", "");
+    EXPECT_EQ(lexiconPath(program), program + "/syllables.lex");
+}
+
+// The accuracy figures are the benchmark's; this floor only stops a regression.
+TEST(OfflineDictionary, CountsTheFirstDevelopmentWordsRight)
+{
+    std::ifstream dev(KESTROVA_OFFLINE_EVAL "/dev.tsv");
+    if (!dev) GTEST_SKIP() << "no evaluation words beside the project";
+    std::string line;
+    int words = 0, right = 0;
+    while (words < 2000 && std::getline(dev, line)) {
+        const std::size_t tab = line.find('\t');
+        const std::optional<SplitResult> result = offline().splitter.split(line.substr(0, tab));
+        right += result && result->count == std::stoi(line.substr(tab + 1));
+        ++words;
+    }
+    EXPECT_GE(right, words * 97 / 100);
 }
 
 } // namespace

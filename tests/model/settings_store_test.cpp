@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredNumber{"Negative", "-1", -1}, StoredNumber{"Exponent", "1e0", 1},
                       StoredNumber{"NoLeadingDigit", ".5", 0.5}, StoredNumber{"InnerSpace", "1 0", 10},
                       StoredNumber{"Plus", "+1", 1}, StoredNumber{"ExponentAlone", "e1", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SettingsStore, ReadSettingGivesTheDefaultOnlyForAMissingKey)
 {

@@ -1,0 +1,80 @@
+#pragma once
+// The offline dictionary's data, one binary file compiled from the pronouncing lexicon at build time
+// (tools/compile_lexicon). It holds, per word, how many syllables it has and how many each of its
+// vowel groups gives; the learnt counts of the vowel-group contexts; and which consonant clusters
+// begin and end English words. Loading it is one read and a checksum: there is nothing to parse.
+//
+// Layout (little-endian): the header, then four open-addressing tables, each an array of keys
+// (0 = empty slot) followed by an array of values of the same length:
+//   words:    64-bit key of the lower-case word  ->  32-bit entry (see LexiconEntry)
+//   contexts: 32-bit context key                 ->  3 x 16-bit counts, in eighths
+//   clusters: 64-bit key of a consonant cluster  ->  8-bit flags (1: begins words, 2: ends words)
+
+#include "lookup/offline/vowel_groups.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrova {
+
+inline constexpr char kLexiconMagic[8] = {'K', 'S', 'T', 'R', 'V', 'L', 'E', 'X'};
+inline constexpr std::uint32_t kLexiconVersion = 1;
+
+struct LexiconHeader {
+    char magic[8];
+    std::uint32_t version;
+    std::uint32_t wordSlots;
+    std::uint32_t contextSlots;
+    std::uint32_t clusterSlots;
+    std::uint64_t bodyBytes;
+    std::uint64_t checksum; // FNV-1a of the body
+};
+
+// A word's syllables, and how many each vowel group gives while the word has at most eleven groups.
+struct LexiconEntry {
+    int syllables = 0;
+    std::vector<int> shares; // empty: not stored
+};
+
+enum ClusterPlace : std::uint8_t { kBeginsWords = 1, kEndsWords = 2 };
+
+std::uint64_t wordKey(std::string_view word);
+
+// What the compiler writes.
+struct LexiconContents {
+    std::vector<std::pair<std::string, LexiconEntry>> words;
+    std::vector<std::pair<std::uint32_t, GroupCounts>> contexts;
+    std::vector<std::pair<std::string, std::uint8_t>> clusters;
+};
+std::string lexiconFileBytes(const LexiconContents& contents);
+
+// The loaded file. Every lookup stays inside the bytes it was given.
+class LexiconFile final : public ContextCounts {
+public:
+    // Throws Failure naming the file when it cannot be read or is not a whole, intact lexicon.
+    static LexiconFile load(const std::string& path);
+    // The same for bytes already in memory; `name` is what a failure calls them.
+    static LexiconFile fromBytes(std::string bytes, const std::string& name);
+
+    std::optional<LexiconEntry> find(std::string_view lowerCaseWord) const;
+    std::optional<GroupCounts> counts(std::uint32_t key) const override;
+    std::uint8_t clusterPlaces(std::string_view cluster) const;
+
+private:
+    struct Table {
+        std::size_t keysAt = 0;
+        std::size_t valuesAt = 0;
+        std::uint32_t slots = 0;
+    };
+
+    template <class Key> std::optional<std::size_t> slotOf(const Table& table, Key key) const;
+    template <class Value> Value read(std::size_t at) const;
+
+    std::string m_bytes;
+    Table m_words, m_contexts, m_clusters;
+};
+
+} // namespace kestrova

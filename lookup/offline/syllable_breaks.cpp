@@ -1,0 +1,108 @@
+#include "lookup/offline/syllable_breaks.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kestrova {
+
+namespace {
+
+constexpr std::array<std::string_view, 40> kClusterOnsets = {
+    "bl", "br", "ch",  "cl",  "cr",  "dr",  "dw",  "fl",  "fr",  "gl",  "gr",  "kl", "kr", "ph",
+    "pl", "pr", "sc",  "sh",  "sk",  "sl",  "sm",  "sn",  "sp",  "sq",  "st",  "sw", "th", "tr",
+    "tw", "wh", "chr", "phr", "sch", "scr", "shr", "sph", "spl", "spr", "str", "thr"};
+
+constexpr std::array<std::string_view, 8> kUnparted = {"ch", "sh", "th", "ph", "wh", "ck", "ng", "qu"};
+
+struct Nucleus {
+    int begin = 0;
+    int end = 0;
+};
+
+// Where a group that gives two syllables parts: after its first vowel, or after a leading vowel pair
+// of three or more vowels ("eau" stays "ea|u").
+int innerBreak(std::string_view letters, VowelGroup group)
+{
+    static constexpr std::array<std::string_view, 17> kPairs = {
+        "ai", "au", "ay", "ea", "ee", "ei", "eu", "ey", "ie", "oa", "oe", "oi", "oo", "ou", "oy", "ue", "ui"};
+    const std::string_view head = letters.substr(static_cast<std::size_t>(group.begin), 2);
+    const bool pair = std::find(kPairs.begin(), kPairs.end(), head) != kPairs.end();
+    return group.end - group.begin >= 3 && pair ? group.begin + 2 : group.begin + 1;
+}
+
+// The nuclei in order; `silentEnds[i]` is where the last silent group before nucleus i ends (or -1).
+void findNuclei(std::string_view letters, const std::vector<VowelGroup>& groups,
+                const std::vector<int>& shares, std::vector<Nucleus>& nuclei, std::vector<int>& silentEnds)
+{
+    int silentEnd = -1;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const int share = shares.empty() ? 1 : shares[i];
+        const VowelGroup g = groups[i];
+        if (share == 0) {
+            silentEnd = g.end;
+            continue;
+        }
+        if (share >= 2 && g.end - g.begin >= 2) {
+            const int inner = innerBreak(letters, g);
+            nuclei.push_back({g.begin, inner});
+            silentEnds.push_back(silentEnd);
+            nuclei.push_back({inner, g.end});
+            silentEnds.push_back(-1);
+        } else {
+            nuclei.push_back({g.begin, g.end});
+            silentEnds.push_back(silentEnd);
+        }
+        silentEnd = -1;
+    }
+}
+
+bool partsALetterPair(std::string_view letters, int at)
+{
+    if (at <= 0 || at >= static_cast<int>(letters.size())) return false;
+    const std::string_view pair = letters.substr(static_cast<std::size_t>(at - 1), 2);
+    return std::find(kUnparted.begin(), kUnparted.end(), pair) != kUnparted.end();
+}
+
+// The break between two nuclei: the patterns' choice, else the longest onset that parts no pair.
+int breakBetween(std::string_view letters, int from, int to, const std::vector<bool>& hints)
+{
+    for (int at = std::max(from, 1); at <= to; ++at) {
+        if (static_cast<std::size_t>(at - 1) < hints.size() && hints[static_cast<std::size_t>(at - 1)])
+            return at;
+    }
+    for (int at = from; at <= to; ++at) {
+        const std::string_view onset =
+            letters.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(to - at));
+        if (!partsALetterPair(letters, at) && isSyllableOnset(onset)) return at;
+    }
+    for (int at = to; at > from; --at) {
+        if (!partsALetterPair(letters, at)) return at;
+    }
+    return to;
+}
+
+} // namespace
+
+bool isSyllableOnset(std::string_view consonants)
+{
+    if (consonants.size() <= 1)
+        return consonants.empty() || (consonants[0] >= 'a' && consonants[0] <= 'z' && consonants[0] != 'x');
+    return std::find(kClusterOnsets.begin(), kClusterOnsets.end(), consonants) != kClusterOnsets.end();
+}
+
+std::vector<int> syllableBreaks(std::string_view letters, const std::vector<VowelGroup>& groups,
+                                const std::vector<int>& shares, const std::vector<bool>& hints)
+{
+    std::vector<Nucleus> nuclei;
+    std::vector<int> silentEnds;
+    findNuclei(letters, groups, shares, nuclei, silentEnds);
+    std::vector<int> breaks;
+    for (std::size_t i = 1; i < nuclei.size(); ++i) {
+        const int from = std::max(nuclei[i - 1].end, silentEnds[i]);
+        const int to = nuclei[i].begin;
+        breaks.push_back(from >= to ? to : breakBetween(letters, from, to, hints));
+    }
+    return breaks;
+}
+
+} // namespace kestrova

@@ -1,0 +1,153 @@
+#include "lookup/offline/vowel_groups.h"
+
+#include "lookup/offline/word_letters.h"
+
+#include <algorithm>
+
+namespace kestrova {
+
+namespace {
+
+bool isPlainVowel(char c)
+{
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+// A y before a plain vowel is a consonant ("yes", "beyond") unless a vowel comes before it.
+bool startsGroup(std::string_view w, std::size_t i)
+{
+    if (!isVowelLetter(w[i])) return false;
+    const bool yBeforeVowel = w[i] == 'y' && i + 1 < w.size() && isPlainVowel(w[i + 1]);
+    return !(yBeforeVowel && (i == 0 || !isVowelLetter(w[i - 1])));
+}
+
+struct Fnv32 {
+    std::uint32_t value = 2166136261u;
+    Fnv32& add(std::string_view bytes)
+    {
+        for (unsigned char c : bytes) value = (value ^ c) * 16777619u;
+        return *this;
+    }
+};
+
+// A context key: so many letters before the group, the group, so many after ('#' beyond the word).
+std::uint32_t contextKey(std::string_view letters, VowelGroup g, int before, int after)
+{
+    char left[2], right[2];
+    for (int i = 0; i < before; ++i) {
+        const int at = g.begin - before + i;
+        left[i] = at >= 0 ? letters[static_cast<std::size_t>(at)] : '#';
+    }
+    for (int i = 0; i < after; ++i) {
+        const std::size_t at = static_cast<std::size_t>(g.end + i);
+        right[i] = at < letters.size() ? letters[at] : '#';
+    }
+    const std::string_view group =
+        letters.substr(static_cast<std::size_t>(g.begin), static_cast<std::size_t>(g.end - g.begin));
+    const std::uint32_t key = Fnv32()
+                                  .add({left, static_cast<std::size_t>(before)})
+                                  .add("[")
+                                  .add(group)
+                                  .add("]")
+                                  .add({right, static_cast<std::size_t>(after)})
+                                  .value;
+    return key == 0 ? 1 : key; // 0 marks an empty slot in the lexicon file
+}
+
+} // namespace
+
+std::vector<VowelGroup> vowelGroups(std::string_view w)
+{
+    std::vector<VowelGroup> groups;
+    std::size_t i = 0;
+    while (i < w.size()) {
+        if (!startsGroup(w, i)) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < w.size() && isVowelLetter(w[j]) &&
+               !(w[j] == 'y' && j + 1 < w.size() && isPlainVowel(w[j + 1])))
+            ++j;
+        groups.push_back({static_cast<int>(i), static_cast<int>(j)});
+        i = j;
+    }
+    return groups;
+}
+
+std::array<std::uint32_t, kContextLevels> contextKeys(std::string_view letters, VowelGroup group)
+{
+    return {contextKey(letters, group, 2, 2), contextKey(letters, group, 1, 2),
+            contextKey(letters, group, 2, 1), contextKey(letters, group, 1, 1),
+            contextKey(letters, group, 0, 1), contextKey(letters, group, 1, 0),
+            contextKey(letters, group, 0, 0)};
+}
+
+GroupCounts groupOdds(const ContextCounts& counts, std::string_view letters, VowelGroup group)
+{
+    // From the group alone to its widest context, each context counts as much as it was seen.
+    constexpr double kWeightOfTheLessSpecific = 3;
+    GroupCounts odds;
+    odds.fill(1.0 / odds.size());
+    const auto keys = contextKeys(letters, group);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        const std::optional<GroupCounts> seen = counts.counts(*key);
+        if (!seen) continue;
+        double total = 0;
+        for (double c : *seen) total += c;
+        if (total <= 0) continue;
+        const double weight = total / (total + kWeightOfTheLessSpecific);
+        for (std::size_t k = 0; k < odds.size(); ++k)
+            odds[k] = weight * (*seen)[k] / total + (1 - weight) * odds[k];
+    }
+    return odds;
+}
+
+int likeliestTotal(const std::vector<GroupCounts>& odds)
+{
+    std::vector<double> totals{1.0};
+    for (const GroupCounts& group : odds) {
+        std::vector<double> next(totals.size() + kMostSyllablesPerGroup, 0.0);
+        for (std::size_t t = 0; t < totals.size(); ++t)
+            for (std::size_t k = 0; k < group.size(); ++k) next[t + k] += totals[t] * group[k];
+        totals = std::move(next);
+    }
+    if (totals.size() < 2) return 1;
+    return static_cast<int>(std::max_element(totals.begin() + 1, totals.end()) - totals.begin());
+}
+
+std::vector<int> likeliestShares(const std::vector<GroupCounts>& odds, const std::vector<VowelGroup>& groups,
+                                 int total)
+{
+    const std::size_t n = odds.size();
+    if (total < 0 || total > static_cast<int>(n) * kMostSyllablesPerGroup) return {};
+    const std::size_t sums = static_cast<std::size_t>(total) + 1;
+    // best[i][t]: the likeliest way for the first i groups to give t syllables; choice[i][t]: group i-1's
+    // share.
+    std::vector<std::vector<double>> best(n + 1, std::vector<double>(sums, -1.0));
+    std::vector<std::vector<int>> choice(n + 1, std::vector<int>(sums, 0));
+    best[0][0] = 1.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t t = 0; t < sums; ++t) {
+            if (best[i][t] < 0) continue;
+            const std::size_t most =
+                std::min(odds[i].size() - 1, static_cast<std::size_t>(groups[i].end - groups[i].begin));
+            for (std::size_t k = 0; k <= most && t + k < sums; ++k) {
+                const double p = best[i][t] * odds[i][k];
+                if (p > best[i + 1][t + k]) {
+                    best[i + 1][t + k] = p;
+                    choice[i + 1][t + k] = static_cast<int>(k);
+                }
+            }
+        }
+    }
+    if (best[n][sums - 1] < 0) return {};
+    std::vector<int> shares(n);
+    for (std::size_t i = n, t = sums - 1; i > 0; --i) {
+        shares[i - 1] = choice[i][t];
+        t -= static_cast<std::size_t>(choice[i][t]);
+    }
+    return shares;
+}
+
+} // namespace kestrova

@@ -1,0 +1,196 @@
+// compile_lexicon: builds the offline dictionary's lexicon file from the CMU Pronouncing Dictionary in
+// Festival's syllabified form (Debian's festlex-cmu). Run at build time:
+//
+//   compile_lexicon cmudict-0.4.out syllables.lex
+//
+// Per word it keeps the syllable count of the word's first entry (where a word has several, the first
+// is the one Festival lists first) and how many syllables each vowel group gives. It learns the odds of
+// the vowel-group contexts from the same words by expectation maximisation: a group's share is unseen,
+// only the word's total is known, so each round spreads the total over the groups as the last round's
+// odds suggest.
+
+#include "lookup/offline/lexicon_file.h"
+#include "lookup/offline/vowel_groups.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using namespace kestrova;
+
+constexpr int kRounds = 6;
+constexpr int kMostGroupsLearnt = 8;
+constexpr int kClusterSeenAtLeast = 3;
+
+struct Word {
+    std::string letters;
+    int syllables = 0;
+};
+
+// One entry line: ("word" pos (((phones) stress) ((phones) stress) ...)); the syllables are the
+// innermost parenthesised phone lists.
+bool parseEntry(const std::string& line, Word& word)
+{
+    if (line.size() < 4 || line[0] != '(' || line[1] != '"') return false;
+    const std::size_t close = line.find('"', 2);
+    if (close == std::string::npos) return false;
+    word.letters.clear();
+    for (char c : line.substr(2, close - 2)) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+        word.letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    word.syllables = 0;
+    for (std::size_t at = line.find("((", close); at != std::string::npos; at = line.find("((", at + 1)) {
+        if (at + 2 < line.size() && std::isalpha(static_cast<unsigned char>(line[at + 2]))) ++word.syllables;
+    }
+    return !word.letters.empty() && word.syllables > 0;
+}
+
+std::vector<Word> readLexicon(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    std::vector<Word> words;
+    std::set<std::string> seen;
+    std::string line;
+    Word word;
+    while (std::getline(in, line)) {
+        if (parseEntry(line, word) && seen.insert(word.letters).second) words.push_back(word);
+    }
+    if (words.empty()) throw std::runtime_error(path + " holds no entries");
+    return words;
+}
+
+class LearntCounts final : public ContextCounts {
+public:
+    std::optional<GroupCounts> counts(std::uint32_t key) const override
+    {
+        const auto found = table.find(key);
+        if (found == table.end()) return std::nullopt;
+        return found->second;
+    }
+    std::unordered_map<std::uint32_t, GroupCounts> table;
+};
+
+// Before anything is learnt: a final e after a consonant is silent, every other group one syllable.
+GroupCounts firstGuess(const std::string& letters, VowelGroup group)
+{
+    const bool silentE = group.end == static_cast<int>(letters.size()) && group.end - group.begin == 1 &&
+                         letters[static_cast<std::size_t>(group.begin)] == 'e' && letters.size() > 2;
+    return silentE ? GroupCounts{0.8, 0.19, 0.01} : GroupCounts{0.05, 0.9, 0.05};
+}
+
+// How likely each group's share is, given the word's total: forward and backward sums over the
+// running total.
+std::vector<GroupCounts> posteriors(const std::vector<GroupCounts>& odds, int total)
+{
+    const std::size_t n = odds.size(), sums = static_cast<std::size_t>(total) + 1;
+    std::vector<std::vector<double>> forward(n + 1, std::vector<double>(sums, 0.0));
+    std::vector<std::vector<double>> backward(n + 1, std::vector<double>(sums, 0.0));
+    forward[0][0] = 1;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t t = 0; t < sums; ++t)
+            for (std::size_t k = 0; k < odds[i].size() && t + k < sums; ++k)
+                forward[i + 1][t + k] += forward[i][t] * odds[i][k];
+    const double whole = forward[n][sums - 1];
+    if (whole <= 0) return {};
+    backward[n][sums - 1] = 1;
+    for (std::size_t i = n; i-- > 0;)
+        for (std::size_t t = 0; t < sums; ++t)
+            for (std::size_t k = 0; k < odds[i].size() && t + k < sums; ++k)
+                backward[i][t] += odds[i][k] * backward[i + 1][t + k];
+    std::vector<GroupCounts> shares(n, GroupCounts{});
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t t = 0; t < sums; ++t)
+            for (std::size_t k = 0; k < odds[i].size() && t + k < sums; ++k)
+                shares[i][k] += forward[i][t] * odds[i][k] * backward[i + 1][t + k] / whole;
+    return shares;
+}
+
+LearntCounts learn(const std::vector<Word>& words)
+{
+    LearntCounts learnt;
+    for (int round = 0; round < kRounds; ++round) {
+        LearntCounts next;
+        for (const Word& word : words) {
+            const std::vector<VowelGroup> groups = vowelGroups(word.letters);
+            if (groups.empty() || groups.size() > kMostGroupsLearnt) continue;
+            std::vector<GroupCounts> odds;
+            for (const VowelGroup& g : groups)
+                odds.push_back(round == 0 ? firstGuess(word.letters, g) : groupOdds(learnt, word.letters, g));
+            const std::vector<GroupCounts> shares = posteriors(odds, word.syllables);
+            for (std::size_t i = 0; i < shares.size(); ++i) {
+                for (std::uint32_t key : contextKeys(word.letters, groups[i])) {
+                    GroupCounts& counts = next.table.try_emplace(key, GroupCounts{}).first->second;
+                    for (std::size_t k = 0; k < counts.size(); ++k) counts[k] += shares[i][k];
+                }
+            }
+        }
+        learnt = std::move(next);
+        std::cerr << "compile_lexicon: round " << round + 1 << ", " << learnt.table.size() << " contexts\n";
+    }
+    return learnt;
+}
+
+// The consonants before the first vowel group and after the last, of the words that have some.
+std::vector<std::pair<std::string, std::uint8_t>> wordEdgeClusters(const std::vector<Word>& words)
+{
+    std::map<std::string, std::pair<int, int>> seen;
+    for (const Word& word : words) {
+        const std::vector<VowelGroup> groups = vowelGroups(word.letters);
+        if (groups.empty()) continue;
+        ++seen[word.letters.substr(0, static_cast<std::size_t>(groups.front().begin))].first;
+        ++seen[word.letters.substr(static_cast<std::size_t>(groups.back().end))].second;
+    }
+    std::vector<std::pair<std::string, std::uint8_t>> clusters;
+    for (const auto& [cluster, counts] : seen) {
+        std::uint8_t places = 0;
+        if (counts.first >= kClusterSeenAtLeast) places |= kBeginsWords;
+        if (counts.second >= kClusterSeenAtLeast) places |= kEndsWords;
+        if (places != 0 && !cluster.empty()) clusters.emplace_back(cluster, places);
+    }
+    return clusters;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::cerr << "usage: compile_lexicon CMUDICT.out LEXICON\n";
+        return 2;
+    }
+    try {
+        const std::vector<Word> words = readLexicon(argv[1]);
+        const LearntCounts learnt = learn(words);
+        LexiconContents contents;
+        for (const Word& word : words) {
+            const std::vector<VowelGroup> groups = vowelGroups(word.letters);
+            std::vector<GroupCounts> odds;
+            for (const VowelGroup& g : groups) odds.push_back(groupOdds(learnt, word.letters, g));
+            contents.words.push_back(
+                {word.letters, {word.syllables, likeliestShares(odds, groups, word.syllables)}});
+        }
+        contents.contexts.assign(learnt.table.begin(), learnt.table.end());
+        std::sort(contents.contexts.begin(), contents.contexts.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        contents.clusters = wordEdgeClusters(words);
+        const std::string bytes = lexiconFileBytes(contents);
+        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[2]);
+        std::cerr << "compile_lexicon: " << words.size() << " words, " << bytes.size() << " bytes\n";
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << "compile_lexicon: " << failure.what() << "\n";
+        return 1;
+    }
+}
