@@ -4,8 +4,6 @@
 
 #include <hyphen.h>
 
-#include <cstdlib>
-
 namespace kestrova {
 
 namespace {
@@ -34,20 +32,16 @@ std::vector<bool> Hyphenator::breaksAfter(std::string_view letters) const
 {
     std::vector<bool> breaks(letters.size(), false);
     if (letters.size() < 2 * kMinimum || letters.size() > kLongestWord) return breaks;
-    const std::string word(letters);
+    char word[kLongestWord + 1];
+    letters.copy(word, letters.size());
+    word[letters.size()] = '\0';
     char hyphens[kLongestWord + 5];
-    char** rep = nullptr;
-    int* pos = nullptr;
-    int* cut = nullptr;
-    hnj_hyphen_hyphenate3(m_dictionary, word.c_str(), static_cast<int>(word.size()), hyphens, nullptr, &rep,
-                          &pos, &cut, kMinimum, kMinimum, kMinimum, kMinimum);
-    if (rep) {
-        for (std::size_t i = 0; i < word.size(); ++i) std::free(rep[i]);
-        std::free(rep);
-    }
-    std::free(pos);
-    std::free(cut);
-    for (std::size_t i = 0; i + 1 < word.size(); ++i) breaks[i] = (hyphens[i] & 1) != 0;
+    // libhyphen loads the patterns as their second level, under a first one that only breaks at hyphens
+    // and apostrophes, which a word's letters never hold. The patterns' own level alone gives the same
+    // breaks, without the non-standard hyphenation's allocations: about twice as fast.
+    HyphenDict* patterns = m_dictionary->nextlevel ? m_dictionary->nextlevel : m_dictionary;
+    hnj_hyphen_hyphenate(patterns, word, static_cast<int>(letters.size()), hyphens);
+    for (std::size_t i = kMinimum - 1; i + kMinimum < letters.size(); ++i) breaks[i] = (hyphens[i] & 1) != 0;
     return breaks;
 }
 

@@ -23,38 +23,30 @@ struct Ending {
     enum class Adds { Nothing, AfterHiss, AfterConsonant } adds = Adds::Nothing;
 };
 
-bool endsWithFolded(std::string_view text, std::string_view lowerCaseEnd)
-{
-    if (text.size() <= lowerCaseEnd.size()) return false;
-    const std::string_view tail = text.substr(text.size() - lowerCaseEnd.size());
-    for (std::size_t i = 0; i < tail.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(tail[i])) != static_cast<unsigned char>(lowerCaseEnd[i]))
-            return false;
-    return true;
-}
-
+// The ending after the word's last apostrophe (' or ’), when it is one of a possessive or a contraction.
 Ending apostropheEnding(std::string_view spelling)
 {
-    const auto cut = [&](std::size_t length, Ending::Adds adds) {
-        return Ending{spelling.substr(0, spelling.size() - length), spelling.substr(spelling.size() - length),
-                      adds};
+    const std::size_t straight = spelling.rfind('\'');
+    const std::size_t curly = spelling.rfind("\u2019");
+    const std::size_t at = straight == std::string_view::npos                    ? curly
+                           : curly == std::string_view::npos || straight > curly ? straight
+                                                                                 : curly;
+    if (at == std::string_view::npos || at == 0) return {spelling, {}};
+    const std::size_t mark = spelling[at] == '\'' ? 1 : 3;
+    std::string tail(spelling.substr(at + mark));
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto cut = [&](std::size_t from, Ending::Adds adds) {
+        return Ending{spelling.substr(0, from), spelling.substr(from), adds};
     };
-    for (std::string_view apostrophe : {"'", "\u2019"}) {
-        const std::string notEnding = "n" + std::string(apostrophe) + "t";
-        if (endsWithFolded(spelling, notEnding)) {
-            // "don't", "can't": the n belongs to the word when a vowel comes before it.
-            const Ending ending = cut(notEnding.size(), Ending::Adds::AfterConsonant);
-            const char before =
-                ending.stem.empty() ? 'a' : static_cast<char>(std::tolower(ending.stem.back()));
-            return isVowelLetter(before) ? cut(notEnding.size() - 1, Ending::Adds::Nothing) : ending;
-        }
-        if (endsWithFolded(spelling, std::string(apostrophe) + "s"))
-            return cut(apostrophe.size() + 1, Ending::Adds::AfterHiss);
-        for (std::string_view contraction : {"", "ll", "re", "ve", "d", "m"}) {
-            if (endsWithFolded(spelling, std::string(apostrophe) + std::string(contraction)))
-                return cut(apostrophe.size() + contraction.size(), Ending::Adds::Nothing);
-        }
+    if (tail == "s") return cut(at, Ending::Adds::AfterHiss);
+    if (tail == "t" && at >= 2 && std::tolower(static_cast<unsigned char>(spelling[at - 1])) == 'n') {
+        // "don't", "can't": the n belongs to the word when a vowel comes before it.
+        const char before = static_cast<char>(std::tolower(static_cast<unsigned char>(spelling[at - 2])));
+        return isVowelLetter(before) ? cut(at, Ending::Adds::Nothing)
+                                     : cut(at - 1, Ending::Adds::AfterConsonant);
     }
+    for (std::string_view contraction : {"", "ll", "re", "ve", "d", "m"})
+        if (tail == contraction) return cut(at, Ending::Adds::Nothing);
     return {spelling, {}};
 }
 
@@ -63,11 +55,6 @@ bool endsInHiss(std::string_view letters)
     for (std::string_view end : {"s", "x", "z", "ch", "sh", "ce", "ge", "se", "ze"})
         if (letters.ends_with(end)) return true;
     return false;
-}
-
-bool hasLetter(std::string_view text)
-{
-    return !readLetters(text).letters.empty();
 }
 
 // The pieces of a phrase: words parted by spaces or hyphens (the hyphen is kept in the split).
@@ -202,9 +189,12 @@ void OfflineSplitter::splitWord(std::string_view spelling, SplitResult& result) 
 
 std::optional<SplitResult> OfflineSplitter::split(std::string_view word) const
 {
-    const std::string cleaned = removeZeroWidth(word);
-    const std::string_view phrase = trimSpaces(cleaned);
-    if (!hasLetter(phrase)) return std::nullopt;
+    // Zero-width characters are rare; most words need no copy.
+    const bool zeroWidth =
+        word.find('\xE2') != std::string_view::npos || word.find('\xEF') != std::string_view::npos;
+    const std::string cleaned = zeroWidth ? removeZeroWidth(word) : std::string();
+    const std::string_view phrase = trimSpaces(zeroWidth ? std::string_view(cleaned) : word);
+    if (!containsLetter(phrase)) return std::nullopt;
     SplitResult result;
     forEachWord(phrase, [&](std::string_view spelling, char separator) {
         if (!spelling.empty()) splitWord(spelling, result);

@@ -48,6 +48,16 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at)
 
 } // namespace
 
+bool containsLetter(std::string_view spelling)
+{
+    std::size_t at = 0;
+    while (at < spelling.size()) {
+        const char letter = baseLetter(nextCodePoint(spelling, at));
+        if (letter != 0 && letter != '_') return true;
+    }
+    return false;
+}
+
 WordLetters readLetters(std::string_view spelling)
 {
     WordLetters word;

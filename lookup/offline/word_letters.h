@@ -17,6 +17,7 @@ struct WordLetters {
 };
 
 WordLetters readLetters(std::string_view spelling);
+bool containsLetter(std::string_view spelling);
 
 // a e i o u y
 inline bool isVowelLetter(char letter)
