@@ -74,7 +74,10 @@ void FileCommands::copyResults()
 void FileCommands::exportSpreadsheet()
 {
     ErrorTrap t(m_reporter, commandLocation("PushButton13_Click"));
+    // A long list takes a while to fill and write: the pointer says so, as the other long commands do.
+    if (m_results.count() > 0) m_services.view.setPointerMode(PointerMode::Busy);
     exportToSpreadsheet(t, m_results, m_services.spreadsheet, m_services.events);
+    m_services.view.setPointerMode(PointerMode::Default);
 }
 
 } // namespace kestrova

@@ -5,6 +5,7 @@
 #include "common/utf8.h"
 #include "common/window_helpers.h"
 #include "io/atomic_file.h"
+#include "io/spreadsheet_export.h"
 #include "io/word_file.h"
 #include "lookup/dictionary_host.h"
 #include "lookup/headword.h"
@@ -22,32 +23,52 @@ namespace {
 
 constexpr const char* kProgram = "kestrova-split: ";
 
+// What the run is at, shared by its reporter and its target.
+struct RunState {
+    std::string word;
+    bool reported = false; // a failure of this word already has its line
+    int reports = 0;
+    std::vector<WordOutcome> outcomes;
+};
+
 // One line a failure, naming the word the run was at.
 class StreamReporter final : public ErrorReporter {
 public:
-    StreamReporter(std::ostream& errors, const std::string& word) : m_errors(errors), m_word(word) {}
+    StreamReporter(std::ostream& errors, RunState& state) : m_errors(errors), m_state(state) {}
     void report(const std::string& description, const std::string&, int step) override
     {
         m_errors << kProgram;
-        if (!m_word.empty()) m_errors << "'" << m_word << "': ";
+        if (!m_state.word.empty()) m_errors << "'" << m_state.word << "': ";
         m_errors << description << " (at step " << step << ")\n";
+        m_state.reported = true;
+        ++m_state.reports;
     }
 
 private:
     std::ostream& m_errors;
-    const std::string& m_word;
+    RunState& m_state;
 };
 
 class BatchTarget final : public ListLookupTarget {
 public:
     BatchTarget(const ListView& words, ListView& results, bool showWord, BatchStreams& streams, bool progress,
-                std::string& currentWord)
+                RunState& state)
         : ListLookupTarget(words, results), m_words(words), m_showWord(showWord), m_streams(streams),
-          m_progress(progress), m_currentWord(currentWord)
+          m_progress(progress), m_state(state)
     {
     }
 
-    void lookingUp(const std::string& word) override { m_currentWord = word; }
+    void lookingUp(const std::string& word) override
+    {
+        m_state.word = word;
+        m_state.reported = false;
+    }
+    void wordDone(const WordOutcome& outcome) override
+    {
+        if (outcome.status == WordStatus::Failed && !m_state.reported)
+            m_streams.errors << kProgram << "'" << outcome.word << "': " << outcome.reason << "\n";
+        m_state.outcomes.push_back(outcome);
+    }
 
     bool displayOptionTicked() const override { return m_showWord; }
     void setProgress(int value) override
@@ -67,7 +88,7 @@ private:
     bool m_showWord;
     BatchStreams& m_streams;
     bool m_progress;
-    std::string& m_currentWord;
+    RunState& m_state;
 };
 
 // Reads the words of the options and files into the list; false when some input was bad.
@@ -128,22 +149,30 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
 
     ListView results;
     addResultsColumns(results);
-    std::string currentWord;
-    StreamReporter reporter(streams.errors, currentWord);
+    RunState state;
+    StreamReporter reporter(streams.errors, state);
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
     BatchTarget target(words, results, options.showWord, streams,
-                       streams.progressOnTerminal && !options.quiet, currentWord);
+                       streams.progressOnTerminal && !options.quiet, state);
     const std::unique_ptr<Dictionary> dictionary =
         dictionaryForHost(options.host, services.pages, services.events, services.programFolder);
     SyllableLookup lookup;
     const LookupSummary summary = lookup.run(trap, target, *dictionary, options.jobs);
+    for (const std::string& line : summaryLines(summary)) streams.errors << kProgram << line << "\n";
 
-    if (summary.notLoaded > 0) {
-        const std::string done = doneMessage(summary);
-        streams.errors << kProgram << done.substr(done.find('\n') + 1) << "\n";
+    bool written = true;
+    if (options.format == OutputFormat::Xlsx) {
+        const int before = state.reports;
+        ErrorTrap exportTrap(reporter, commandLocation("PushButton13_Click"));
+        state.word.clear();
+        exportToSpreadsheet(exportTrap, results, services.workbook, services.events);
+        written = state.reports == before;
+    } else if (options.format == OutputFormat::Text || options.format == OutputFormat::Clipboard) {
+        written = writeOutput(options, formatTable(results, options.format), files, streams);
+    } else {
+        written = writeOutput(options, formatRecords(state.outcomes, options.format), files, streams);
     }
-    if (!writeOutput(options, formatResults(results, options.format), files, streams)) return 2;
-    if (!inputGood) return 2;
+    if (!written || !inputGood) return 2;
     return summary.notLoaded > 0 ? 1 : 0;
 }
 

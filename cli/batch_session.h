@@ -5,6 +5,7 @@
 #include "platform/event_loop.h"
 #include "platform/file_system.h"
 #include "platform/html_document.h"
+#include "platform/spreadsheet.h"
 
 #include <iosfwd>
 #include <string>
@@ -22,7 +23,8 @@ struct BatchServices {
     HtmlDocumentFactory& pages;
     EventLoop& events;
     FileSystem& files;
-    std::string programFolder; // where the offline dictionary's lexicon is looked for
+    SpreadsheetAutomation& workbook; // --format xlsx: makes the workbook and writes it to the output file
+    std::string programFolder;       // where the offline dictionary's lexicon is looked for
 };
 
 // Returns the exit status: 0 every page loaded, 1 some pages did not, 2 bad input.

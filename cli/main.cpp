@@ -3,8 +3,10 @@
 #include "backends/posix/posix_file_system.h"
 #include "backends/qt/qt_event_loop.h"
 #include "backends/web/web_documents.h"
+#include "backends/xlsx/xlsx_spreadsheet.h"
 #include "build_info.h"
 #include "cli/batch_session.h"
+#include "io/atomic_file.h"
 
 #include <QCoreApplication>
 
@@ -39,7 +41,10 @@ int main(int argc, char* argv[])
     kestrova::PosixFileSystem files;
     kestrova::BatchStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
     try {
-        kestrova::BatchServices services{pages, events, files,
+        kestrova::XlsxWorkbookFile workbook([&](const std::string& bytes) {
+            kestrova::writeFileAtomically(files, options.output.value_or(""), bytes);
+        });
+        kestrova::BatchServices services{pages, events, files, workbook,
                                          QCoreApplication::applicationDirPath().toStdString()};
         return kestrova::runBatch(options, services, streams);
     } catch (const std::exception& failure) {

@@ -3,11 +3,35 @@
 #include "common/escaped_text.h"
 #include "io/results_table.h"
 
+#include <array>
 #include <cstdio>
 
 namespace kestrova {
 
 namespace {
+
+using Fields = std::array<std::string, 5>;
+constexpr Fields kHeader = {"word", "split", "syllables", "status", "reason"};
+
+const char* statusName(WordStatus status)
+{
+    switch (status) {
+    case WordStatus::Found:
+        return "found";
+    case WordStatus::NotFound:
+        return "not-found";
+    case WordStatus::Failed:
+        return "failed";
+    }
+    return "";
+}
+
+Fields fields(const WordOutcome& outcome)
+{
+    return {outcome.word, outcome.split ? outcome.split->split : "",
+            outcome.split ? std::to_string(outcome.split->count) : "", statusName(outcome.status),
+            outcome.status == WordStatus::Failed ? outcome.reason : ""};
+}
 
 std::string csvField(std::string_view text)
 {
@@ -37,47 +61,48 @@ std::string jsonString(std::string_view text)
     return '"' + backslashEscaped(text, control) + '"';
 }
 
-template <class Field> std::string separated(const ListSource& results, char separator, Field field)
+template <class Field>
+std::string separated(const std::vector<WordOutcome>& outcomes, char separator, const char* lineEnd,
+                      Field field)
 {
-    std::string out = field(results.headerText(0)) + separator + field(results.headerText(1)) + "\r\n";
-    for (int r = 0; r < results.rowCount(); ++r) {
-        if (!results.rowChecked(r)) continue;
-        out += field(results.cellText(r, 0)) + separator + field(results.cellText(r, 1)) + "\r\n";
-    }
+    const auto line = [&](const Fields& values) {
+        std::string out;
+        for (const std::string& value : values)
+            out += (out.empty() ? "" : std::string(1, separator)) + field(value);
+        return out + lineEnd;
+    };
+    std::string out = line(kHeader);
+    for (const WordOutcome& outcome : outcomes) out += line(fields(outcome));
     return out;
 }
 
-std::string json(const ListSource& results)
+std::string json(const std::vector<WordOutcome>& outcomes)
 {
     std::string out = "[";
-    bool first = true;
-    for (int r = 0; r < results.rowCount(); ++r) {
-        if (!results.rowChecked(r)) continue;
-        out += first ? "\n" : ",\n";
-        first = false;
-        out += "  {\"result\": " + jsonString(results.cellText(r, 0)) +
-               ", \"syllables\": " + std::string(results.cellText(r, 1)) + "}";
+    for (const WordOutcome& outcome : outcomes) {
+        out += out.size() == 1 ? "\n" : ",\n";
+        out += "  {\"word\": " + jsonString(outcome.word);
+        out += ", \"split\": " + (outcome.split ? jsonString(outcome.split->split) : "null");
+        out += ", \"syllables\": " + (outcome.split ? std::to_string(outcome.split->count) : "null");
+        out += ", \"status\": " + jsonString(statusName(outcome.status));
+        out +=
+            ", \"reason\": " + jsonString(outcome.status == WordStatus::Failed ? outcome.reason : "") + "}";
     }
-    return out + (first ? "]\n" : "\n]\n");
+    return out + (outcomes.empty() ? "]\n" : "\n]\n");
 }
 
 } // namespace
 
-std::string formatResults(const ListSource& results, OutputFormat format)
+std::string formatTable(const ListSource& results, OutputFormat format)
 {
-    switch (format) {
-    case OutputFormat::Text:
-        return resultsTableText(results);
-    case OutputFormat::Clipboard:
-        return clipboardText(results);
-    case OutputFormat::Tsv:
-        return separated(results, '\t', tsvField);
-    case OutputFormat::Csv:
-        return separated(results, ',', csvField);
-    case OutputFormat::Json:
-        return json(results);
-    }
-    return {};
+    return format == OutputFormat::Clipboard ? clipboardText(results) : resultsTableText(results);
+}
+
+std::string formatRecords(const std::vector<WordOutcome>& outcomes, OutputFormat format)
+{
+    if (format == OutputFormat::Csv) return separated(outcomes, ',', "\r\n", csvField);
+    if (format == OutputFormat::Json) return json(outcomes);
+    return separated(outcomes, '\t', "\n", tsvField);
 }
 
 } // namespace kestrova

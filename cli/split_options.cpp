@@ -25,7 +25,12 @@ struct Parser {
                             "HOST[:PORT]"};
     QCommandLineOption offline{"offline", "Use the built-in offline dictionary instead of the web."};
     QCommandLineOption showWord{"show-word", "Rows read \"word - split\"."};
-    QCommandLineOption format{"format", "text (default), clipboard, tsv, csv or json.", "FORMAT"};
+    QCommandLineOption format{
+        "format",
+        "text (default: the saved table), clipboard (the copied rows); tsv, csv or json "
+        "(one record per word: word, split, syllables, status, reason); xlsx (the "
+        "spreadsheet export, needs -o).",
+        "FORMAT"};
     QCommandLineOption jobs{"jobs", "Pages loading at once (default 6; 1 = strictly one after another).",
                             "N"};
     QCommandLineOption timeout{"timeout", "Time limit for one page (default 30).", "SECONDS"};
@@ -64,7 +69,8 @@ OutputFormat formatNamed(const std::string& name)
     if (name == "tsv") return OutputFormat::Tsv;
     if (name == "csv") return OutputFormat::Csv;
     if (name == "json") return OutputFormat::Json;
-    throw std::invalid_argument("unknown format '" + name + "' (text, clipboard, tsv, csv or json)");
+    if (name == "xlsx") return OutputFormat::Xlsx;
+    throw std::invalid_argument("unknown format '" + name + "' (text, clipboard, tsv, csv, json or xlsx)");
 }
 
 // The parser's own messages in the program's words: "unknown option '--x'", "--host needs a value".
@@ -106,6 +112,8 @@ void readValues(const Parser& p, SplitOptions& options)
     options.quiet = p.parser.isSet(p.quiet);
     options.help = p.parser.isSet(p.help);
     options.version = p.parser.isSet(p.version);
+    if (options.format == OutputFormat::Xlsx && !options.output && !options.listOnly)
+        throw std::invalid_argument("--format xlsx needs -o FILE");
 }
 
 } // namespace

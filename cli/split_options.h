@@ -7,7 +7,7 @@
 
 namespace kestrova {
 
-enum class OutputFormat { Text, Clipboard, Tsv, Csv, Json };
+enum class OutputFormat { Text, Clipboard, Tsv, Csv, Json, Xlsx };
 
 struct SplitOptions {
     std::vector<std::string> words; // -w, before the files' words

@@ -6,7 +6,9 @@
 
 add_library(kestrova_warnings INTERFACE)
 target_compile_options(kestrova_warnings INTERFACE
-  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor>)
+  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor>
+  # GCC 12 warns of overlapping copies in "text" + std::string at -O2, where there are none (GCC bug 105329).
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 
 function(kestrova_include_root target folder)
   set(root ${CMAKE_BINARY_DIR}/include-roots/${target})

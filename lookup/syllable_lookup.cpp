@@ -19,14 +19,6 @@ private:
 
 } // namespace
 
-std::string doneMessage(const LookupSummary& summary)
-{
-    if (summary.notLoaded == 0) return "Done.";
-    const std::string words = summary.notLoaded == 1 ? " word" : " words";
-    return "Done.\n" + std::to_string(summary.notLoaded) + words +
-           " could not be looked up: " + summary.firstReason + ".";
-}
-
 namespace {
 
 // One run's state and its steps, each under the command's trap.
@@ -44,9 +36,10 @@ public:
         std::string word;
         if (!m_trap.step(108, [&] { word = m_target.word(index); })) return Outcome::Next;
         m_target.lookingUp(word);
+        WordOutcome outcome{index, word};
         std::unique_ptr<DictionaryEntry> entry;
         if (!m_trap.step(110, [&] { entry = session.entry(index, word); })) {
-            countNotLoaded("its page could not be created");
+            finish(failed(std::move(outcome), "its page could not be created"));
             return Outcome::Next; // one report, then the next word
         }
 
@@ -55,10 +48,15 @@ public:
         if (index > m_target.wordCount()) return Outcome::EndOfList; // shortened while the page loaded
         ++summary.words;
         if (readable) {
-            if (const std::optional<std::string> failure = entry->loadFailure(m_trap))
-                countNotLoaded(*failure);
-            if (const std::optional<SplitResult> split = entry->split(m_trap)) addRow(*split, index);
+            const std::optional<std::string> failure = entry->loadFailure(m_trap);
+            outcome.split = entry->split(m_trap);
+            if (outcome.split) addRow(*outcome.split, index);
+            outcome.status = outcome.split ? WordStatus::Found : WordStatus::NotFound;
+            if (failure) outcome = failed(std::move(outcome), *failure);
+        } else {
+            outcome = failed(std::move(outcome), "its page could not be read");
         }
+        finish(outcome);
         m_trap.step(152, [&] {
             const int words = m_target.wordCount();
             if (words > 0) m_target.setProgress(static_cast<int>(std::lround(100.0 * index / words)));
@@ -71,9 +69,17 @@ public:
     LookupSummary summary;
 
 private:
-    void countNotLoaded(const std::string& reason)
+    static WordOutcome failed(WordOutcome outcome, std::string reason)
     {
-        if (summary.notLoaded++ == 0) summary.firstReason = reason;
+        outcome.status = WordStatus::Failed;
+        outcome.reason = std::move(reason);
+        return outcome;
+    }
+
+    void finish(const WordOutcome& outcome)
+    {
+        summary.add(outcome);
+        m_target.wordDone(outcome);
     }
 
     // 128 to 148.
@@ -119,8 +125,13 @@ LookupSummary SyllableLookup::run(ErrorTrap& trap, LookupTarget& target, Diction
         const LookupRun::Outcome outcome = run.lookUp(index, *session);
         if (outcome == LookupRun::Outcome::Cancelled) return run.summary;
         if (outcome == LookupRun::Outcome::EndOfList) break;
+        if (target.stopRequested() && index < count) {
+            run.summary.stopped = true;
+            break;
+        }
     }
     session.reset();
+    run.summary.listed = target.wordCount();
     trap.step(160, [&] { target.setBusy(false); });
     trap.step(162, [&] { target.setProgress(0); });
     trap.step(164, [&] { target.showDone(doneMessage(run.summary)); });

@@ -5,6 +5,7 @@
 
 #include "common/error_report.h"
 #include "lookup/dictionary.h"
+#include "lookup/lookup_summary.h"
 
 #include <string>
 #include <string_view>
@@ -26,18 +27,13 @@ public:
     virtual void showDone(const std::string& text) = 0;
     // The word whose page the run is about to load.
     virtual void lookingUp(const std::string& /*word*/) {}
+    // A word is done: found, not in the dictionary, or not looked up.
+    virtual void wordDone(const WordOutcome& /*outcome*/) {}
     // True once the program is ending (its window unloaded): the run stops where it is, without a word.
     virtual bool cancelled() const { return false; }
+    // True once the user asked the run to stop: it ends after the current word and says so.
+    virtual bool stopRequested() const { return false; }
 };
-
-struct LookupSummary {
-    int words = 0;
-    int notLoaded = 0;
-    std::string firstReason;
-};
-
-// The message that ends a run: "Done.", and on a second line the words whose pages did not load.
-std::string doneMessage(const LookupSummary& summary);
 
 // Entries loading at once by default; 1 loads strictly one after another.
 inline constexpr int kDefaultEntriesAhead = 6;

@@ -125,6 +125,8 @@ TEST(FileCommands, SpreadsheetExportRunsFromItsButton)
     h.form.PushButton13_Click();
     EXPECT_EQ(h.spreadsheet.calls.front(), "create");
     EXPECT_EQ(h.spreadsheet.calls.back(), "present");
+    EXPECT_EQ(h.journal,
+              (std::vector<std::string>{"pointer 0", "pointer 11", "pointer 0"})); // busy while it works
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "io/spreadsheet_export.h"
 #include "model/list_view.h"
 #include "tests/support/scripted.h"
+#include "tests/support/temp_folder.h"
 
 #include <QProcess>
 
@@ -84,9 +85,34 @@ TEST(XlsxSpreadsheet, BuildsARealWorkbookAndOpensItInLibreOfficeAsANewDocument)
     EXPECT_EQ(launcher.started[2], "-n");
     EXPECT_EQ(launcher.started[3], first);
     EXPECT_EQ(launcher.started[7], sheet.folder() + "/Kestrova results 2.xlsx");
+    // Whole-number cells are numbers, so that sums and sorting work; the widths carry the format's padding.
     EXPECT_EQ(readBack(first),
-              "1,1:s:Results\n1,2:s:Syllables Count\n2,1:s:ba·by\n2,2:s:2\n4,1:s:42\n4,2:s:1\n"
-              "width A 9.4\nwidth B 18.3\n"); // the widths plus the padding the file format adds
+              "1,1:s:Results\n1,2:s:Syllables Count\n2,1:s:ba·by\n2,2:n:2\n4,1:n:42\n4,2:n:1\n"
+              "width A 9.4\nwidth B 18.3\n");
+}
+
+TEST(XlsxSpreadsheet, TheWorkbookFileIsTheSameWorkbookAsBytes)
+{
+    std::string bytes;
+    XlsxWorkbookFile file([&](const std::string& delivered) { bytes = delivered; });
+    ListView list;
+    list.addColumn("Results");
+    list.addColumn("Syllables Count");
+    for (auto [text, count] : {std::pair{"1·2", "2"}, {"-7", "007"}}) {
+        const int row = list.append(text);
+        list.setSubItem(row, 1, count);
+        list.setChecked(row, true);
+    }
+    ScriptedMessageBox box;
+    MessageBoxErrorReporter reporter(box);
+    ErrorTrap trap(reporter, commandLocation("PushButton13_Click"));
+    CountingEventLoop events;
+    exportToSpreadsheet(trap, list, file, events);
+    EXPECT_TRUE(box.shown.empty());
+    TempFolder folder;
+    EXPECT_EQ(readBack(folder.write("results.xlsx", bytes)),
+              "1,1:s:Results\n1,2:s:Syllables Count\n2,1:s:1·2\n2,2:n:2\n3,1:n:-7\n3,2:n:7\n"
+              "width A 9.4\nwidth B 18.3\n");
 }
 
 TEST(XlsxSpreadsheet, FallsBackToTheDesktopOpenerAndFailsWhenThereIsNone)

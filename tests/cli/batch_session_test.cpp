@@ -3,6 +3,7 @@
 #include "backends/posix/posix_file_system.h"
 #include "backends/qt/qt_event_loop.h"
 #include "backends/web/web_documents.h"
+#include "backends/xlsx/xlsx_spreadsheet.h"
 #include "cli/batch_session.h"
 #include "tests/support/page_server.h"
 #include "tests/support/temp_folder.h"
@@ -22,7 +23,7 @@ struct Batch {
     {
         input.str(stdinText);
         BatchStreams streams{input, output, errors, false};
-        BatchServices services{web, events, files, KESTROVA_LEXICON_FOLDER};
+        BatchServices services{web, events, files, workbook, KESTROVA_LEXICON_FOLDER};
         return runBatch(parseSplitOptions(arguments), services, streams);
     }
     std::istringstream input;
@@ -30,6 +31,7 @@ struct Batch {
     QtEventLoop events;
     WebDocumentFactory web{WebOptions{3000}};
     PosixFileSystem files;
+    XlsxWorkbookFile workbook{[](const std::string&) {}};
 };
 
 TEST(BatchSession, TextFormatIsTheExportTableByteForByte)
@@ -41,20 +43,33 @@ TEST(BatchSession, TextFormatIsTheExportTableByteForByte)
     Batch batch;
     EXPECT_EQ(batch.run({"--host", server.host(), "-w", "example", "-w", "a", "-w", "unknown"}), 0);
     EXPECT_EQ(batch.output.str(), goldenFile("example_a_table.txt"));
-    EXPECT_EQ(batch.errors.str(), "");
+    EXPECT_EQ(batch.errors.str(), "kestrova-split: 1 word is not in the dictionary: unknown\n");
 }
 
-TEST(BatchSession, ClipboardAndMachineFormats)
+TEST(BatchSession, ClipboardFormatIsTheCopiedRows)
 {
     Batch batch;
     EXPECT_EQ(batch.run({"--offline", "--format", "clipboard", "-w", "baby", "-w", "a"}), 0);
     EXPECT_EQ(batch.output.str(), "ba·by\t2\r\na    \t1\r\n");
-    Batch csv;
-    EXPECT_EQ(csv.run({"--offline", "--format", "csv", "--show-word"}, "baby"), 0);
-    EXPECT_EQ(csv.output.str(), "Results,Syllables Count\r\nbaby - ba·by,2\r\n");
-    Batch json;
-    EXPECT_EQ(json.run({"--offline", "--format", "json"}, "\"quoted\""), 0);
-    EXPECT_EQ(json.output.str(), "[\n  {\"result\": \"quot·ed\", \"syllables\": 2}\n]\n");
+}
+
+// One record per input word, in input order, whatever became of it.
+TEST(BatchSession, RecordFormatsKeepWordsNotFoundAndWordsThatFailed)
+{
+    PageServer server;
+    server.page("baby", headwordPage("ba·by"));
+    server.page("quoted", headwordPage("quot·ed,\"said\""));
+    server.routes().Get("/dictionary/broken",
+                        [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+    server.start();
+    for (const auto& [format, golden] :
+         {std::pair{"tsv", "records.tsv"}, {"csv", "records.csv"}, {"json", "records.json"}}) {
+        Batch batch;
+        EXPECT_EQ(batch.run({"--host", server.host(), "--format", format, "--show-word", "-w", "baby", "-w",
+                             "unknown", "-w", "broken", "-w", "quoted"}),
+                  1);
+        EXPECT_EQ(batch.output.str(), goldenFile(golden)) << format;
+    }
 }
 
 TEST(BatchSession, ListPrintsTheWordsOfTheFilesAndMissingFilesExitWithTwo)
@@ -78,7 +93,10 @@ TEST(BatchSession, UnreachableHostExitsWithOneAndSaysWhy)
 {
     Batch batch;
     EXPECT_EQ(batch.run({"--host", "127.0.0.1:" + std::to_string(closedPort()), "-w", "a", "-w", "b"}), 1);
-    EXPECT_EQ(batch.errors.str(), "kestrova-split: 2 words could not be looked up: connection refused.\n");
+    EXPECT_EQ(batch.errors.str(),
+              "kestrova-split: 'a': connection refused\n"
+              "kestrova-split: 'b': connection refused\n"
+              "kestrova-split: 2 words could not be looked up (connection refused): a, b\n");
     EXPECT_EQ(batch.output.str(), "Results\tSyllables Count\t\r\n");
 }
 
@@ -88,7 +106,7 @@ TEST(BatchSession, AFailureNamesTheWordItHappenedAt)
     EXPECT_EQ(batch.run({"--host", "bad host", "-w", "baby"}), 1);
     EXPECT_EQ(batch.errors.str(),
               "kestrova-split: 'baby': Invalid address: http://bad host/dictionary/baby (at step 110)\n"
-              "kestrova-split: 1 word could not be looked up: its page could not be created.\n");
+              "kestrova-split: 1 word could not be looked up (its page could not be created): baby\n");
 }
 
 TEST(BatchSession, BadUsageIsOneLine)

@@ -355,7 +355,7 @@ TEST(MainWindowGui, StartSplittingLooksUpEveryWordThroughTheRealWindow)
     p.click("PushButton17");
 
     ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].text, "Done.");
+    EXPECT_EQ(boxes.seen[0].text, "Done.\n1 word is not in the dictionary: unknown");
     EXPECT_EQ(boxes.seen[0].title, "Kestrova");
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
     QAbstractItemModel& model = *p.window.resultsList().model();

@@ -147,7 +147,7 @@ TEST(OfflineDictionary, WithoutItsLexiconARunReportsOnceAndLooksUpNoWord)
     EXPECT_EQ(box.shown[0].text, errorReport(why, "PushButton17_Click", 104));
     EXPECT_EQ(summary.notLoaded, 3);
     EXPECT_EQ(results.count(), 0);
-    EXPECT_EQ(target.done, "Done.\n3 words could not be looked up: " + why + ".");
+    EXPECT_EQ(target.done, "Done.\n3 words could not be looked up (" + why + "): baby, diamond, example");
 }
 
 TEST(OfflineDictionary, TheLexiconIsFoundBesideTheProgramThenInTheDataFolder)

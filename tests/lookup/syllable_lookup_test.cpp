@@ -90,7 +90,8 @@ TEST(SyllableLookup, FirstMatchingHeadwordDecidesAndOthersAreSkipped)
                                                {"ba·by", "2", true},
                                                {"", "0", true}}));
     EXPECT_EQ(h.target.scrolled, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(h.target.done, std::vector<std::string>{"Done."});
+    EXPECT_EQ(h.target.done,
+              std::vector<std::string>{"Done.\n3 words are not in the dictionary: case, classes, missing"});
     EXPECT_TRUE(h.box.shown.empty());
 }
 
@@ -154,20 +155,29 @@ TEST(SyllableLookup, ResultsAreTheSameForEveryWindowAndRequestsStayInOrder)
     EXPECT_EQ(outcomes.front().size(), 14u);
 }
 
-TEST(SyllableLookup, PagesThatDidNotLoadAreCountedInTheDoneMessage)
+TEST(SyllableLookup, TheDoneMessageNamesEachReasonItsWordsAndTheWordsTheDictionaryLacks)
 {
     Harness h;
-    h.target.words = {"a", "b", "c", "d"};
-    h.documents.pages["http://dict/dictionary/a"] = {"", 0, "connection refused"};
-    h.documents.pages["http://dict/dictionary/b"] = {classic("bee"), 0, std::nullopt};
-    h.documents.pages["http://dict/dictionary/c"] = {"", 0, "time limit reached"};
-    h.documents.pages["http://dict/dictionary/d"] = {"", 0, "connection refused"};
+    for (int i = 1; i <= 7; ++i) h.target.words.push_back("gone" + std::to_string(i));
+    for (auto w : {"zebra", "baby", "bee", "x", "y"}) h.target.words.push_back(w);
+    for (int i = 1; i <= 7; ++i)
+        h.documents.pages["http://dict/dictionary/gone" + std::to_string(i)] = {"", 0, "connection refused"};
+    h.documents.pages["http://dict/dictionary/zebra"] = {"", 0, "time limit reached"};
+    h.documents.pages["http://dict/dictionary/baby"] = {"", 0, "the server answered HTTP 500"};
+    h.page("bee", classic("bee"));
+    h.page("x", "<p>nothing here</p>");
+    h.page("y", "<p>nor here</p>");
     const LookupSummary summary = h.run();
-    EXPECT_EQ(summary.notLoaded, 3);
+    EXPECT_EQ(summary.notLoaded, 9);
     EXPECT_EQ(h.target.rows.size(), 1u);
     EXPECT_EQ(h.target.done,
-              std::vector<std::string>{"Done.\n3 words could not be looked up: connection refused."});
-    EXPECT_EQ(doneMessage({1, 1, "host not found"}), "Done.\n1 word could not be looked up: host not found.");
+              std::vector<std::string>{
+                  "Done.\n"
+                  "7 words could not be looked up (connection refused): gone1, gone2, gone3, gone4, "
+                  "gone5 and 2 more\n"
+                  "1 word timed out: zebra\n"
+                  "1 word failed with HTTP 500: baby\n"
+                  "2 words are not in the dictionary: x, y"});
 }
 
 TEST(SyllableLookup, APageThatCannotBeCreatedOrReadIsReportedOnceAndTheRunGoesOn)
@@ -178,8 +188,9 @@ TEST(SyllableLookup, APageThatCannotBeCreatedOrReadIsReportedOnceAndTheRunGoesOn
     h.run();
     ASSERT_EQ(h.box.shown.size(), 2u); // one report per word, at step 110
     EXPECT_EQ(h.box.shown[0].text, errorReport("Permission denied", "PushButton17_Click", 110));
-    EXPECT_EQ(h.target.done, std::vector<std::string>{
-                                 "Done.\n2 words could not be looked up: its page could not be created."});
+    EXPECT_EQ(h.target.done,
+              std::vector<std::string>{
+                  "Done.\n2 words could not be looked up (its page could not be created): a, b"});
 
     Harness unreadable;
     unreadable.target.words = {"a", "b"};
