@@ -182,6 +182,23 @@ TEST(MainWindowGui, TabOrderRunsFromTheListsThroughTheButtons)
     }
 }
 
+TEST(MainWindowGui, TabLeavesTheListsAndTheArrowKeysMoveTheRow)
+{
+    Program p;
+    p.click("PushButton7");
+    QApplication::setActiveWindow(&p.window);
+    ListControl& words = p.window.wordList();
+    words.setFocus();
+    words.selectRow(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(words.selectedRow(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &p.window.resultsList());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &words);
+    EXPECT_EQ(words.selectedRow(), 1);
+}
+
 TEST(MainWindowGui, AddOneWordTakesWhatIsTypedIntoTheRealInputBox)
 {
     Program p;
