@@ -29,6 +29,49 @@ constexpr std::array<bool, 256> makeSeparatorTable()
 
 constexpr std::array<bool, 256> kSeparators = makeSeparatorTable();
 
+// The same separators in Windows-1252 bytes, where the typographic ones are single bytes.
+constexpr std::array<bool, 256> makeWindows1252SeparatorTable()
+{
+    std::array<bool, 256> table = makeSeparatorTable();
+    for (unsigned char c : {0x85, 0x91, 0x92, 0x93, 0x94, 0x96, 0x97}) table[c] = true;
+    return table;
+}
+
+constexpr std::array<bool, 256> kWindows1252Separators = makeWindows1252SeparatorTable();
+
+std::size_t countWindows1252Words(std::string_view bytes)
+{
+    std::size_t words = 0;
+    bool inWord = false;
+    for (unsigned char c : bytes) {
+        const bool separator = kWindows1252Separators[c];
+        words += !separator && !inWord;
+        inWord = !separator;
+    }
+    return words;
+}
+
+// How many bytes of separator start at `p`: 1 for an ASCII one; 3 for a typographic quote, dash or
+// ellipsis (“ ” ‘ ’ – — …), which part words as their ASCII twins do; 0 for a byte of a word.
+std::size_t separatorAt(const char* p, const char* end)
+{
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (kSeparators[c]) return 1;
+    if (c != 0xE2 || end - p < 3 || static_cast<unsigned char>(p[1]) != 0x80) return 0;
+    switch (static_cast<unsigned char>(p[2])) {
+    case 0x93: // – en dash
+    case 0x94: // — em dash
+    case 0x98: // ‘
+    case 0x99: // ’
+    case 0x9C: // “
+    case 0x9D: // ”
+    case 0xA6: // …
+        return 3;
+    default:
+        return 0;
+    }
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -98,10 +141,12 @@ std::size_t countWords(std::string_view text)
 {
     std::size_t words = 0;
     bool inWord = false;
-    for (unsigned char c : text) {
-        const bool separator = kSeparators[c];
-        words += !separator && !inWord;
-        inWord = !separator;
+    const char* end = text.data() + text.size();
+    for (const char* p = text.data(); p < end;) {
+        const std::size_t separator = separatorAt(p, end);
+        words += separator == 0 && !inWord;
+        inWord = separator == 0;
+        p += separator == 0 ? 1 : separator;
     }
     return words;
 }
@@ -113,9 +158,9 @@ void splitWords(std::string_view text, const AppendWords& append, std::size_t ba
     const char* p = text.data();
     const char* end = p + text.size();
     while (p < end) {
-        while (p < end && kSeparators[static_cast<unsigned char>(*p)]) ++p;
+        for (std::size_t separator; p < end && (separator = separatorAt(p, end)) > 0;) p += separator;
         const char* start = p;
-        while (p < end && !kSeparators[static_cast<unsigned char>(*p)]) ++p;
+        while (p < end && separatorAt(p, end) == 0) ++p;
         if (p > start) {
             batch.emplace_back(start, static_cast<std::size_t>(p - start));
             if (batch.size() == batchSize) {
@@ -137,13 +182,14 @@ void readWordFile(const std::string& path, const AppendWords& append,
         return;
     }
     bool valid = true;
-    std::size_t words = 0, bytes = 0;
+    std::size_t words = 0, windows1252Words = 0, bytes = 0;
     file.forEachPiece([&](std::string_view piece) {
         valid = valid && utf8::isValid(piece);
         words += countWords(piece);
+        windows1252Words += countWindows1252Words(piece);
         bytes += piece.size();
     });
-    if (reserve) reserve(words, bytes);
+    if (reserve) reserve(valid ? words : windows1252Words, bytes);
     bool first = true;
     file.forEachPiece([&](std::string_view piece) {
         if (first && valid) piece = utf8::withoutUtf8Mark(piece);

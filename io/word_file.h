@@ -1,6 +1,7 @@
 #pragma once
 // Reading word files: the words of a text are its maximal runs of characters other than the space,
-// tab, line feed, carriage return and the 32 ASCII punctuation characters. A file is read as UTF-8 when
+// tab, line feed, carriage return, the 32 ASCII punctuation characters and their typographic twins
+// (curly quotes, en and em dashes, the ellipsis). A file is read as UTF-8 when
 // it is valid UTF-8 (a byte-order mark dropped), otherwise as Windows-1252.
 
 #include "platform/message_box.h"

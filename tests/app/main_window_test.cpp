@@ -118,19 +118,19 @@ TEST(Form1, RestoresTheStoredWordListAfterTheColumnsAndStoresItAtClose)
     EXPECT_EQ(h.events.processed, processedBefore + 1); // the event loop runs once after storing
 }
 
-TEST(Form1, AddOneWordAppliesTheOneWordRuleToThePlainSpaceOnly)
+// The plain space breaks the one-word rule, and so does ";", which parts the stored words.
+TEST(Form1, AddOneWordRefusesThePlainSpaceAndTheStoredListsSeparator)
 {
     Harness h;
     h.form.Form_Load();
     h.input.answers = {"", "New Hampshire", " baby", "baby ", "baby", "baby", "tab\there", "semi;colon"};
     for (std::size_t i = 0; i < 8; ++i) h.form.PushButton6_Click();
 
-    ASSERT_EQ(h.form.ListView1().count(), 4);
+    ASSERT_EQ(h.form.ListView1().count(), 3);
     EXPECT_EQ(h.form.ListView1().text(1), "baby");
     EXPECT_EQ(h.form.ListView1().text(2), "baby");
     EXPECT_EQ(h.form.ListView1().text(3), "tab\there");
-    EXPECT_EQ(h.form.ListView1().text(4), "semi;colon");
-    ASSERT_EQ(h.messages.shown.size(), 3u);
+    ASSERT_EQ(h.messages.shown.size(), 4u);
     for (const ShownMessage& shown : h.messages.shown) {
         EXPECT_EQ(shown.text, "Must be one word only.");
         EXPECT_EQ(shown.title, "Kestrova");

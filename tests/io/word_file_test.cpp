@@ -27,7 +27,7 @@ TEST(WordFile, WordsAreTheRunsBetweenSeparators)
     EXPECT_EQ(wordsOf("~`!@#$%^&*()_+|-=\\{}[]:\";'<>?,./ \t\r\n"), std::vector<std::string>{});
     EXPECT_EQ(wordsOf(""), std::vector<std::string>{});
     EXPECT_EQ(wordsOf("caf\xC3\xA9\xC2\xB7noir \xE2\x80\x94 na\xC3\xAFve"),
-              (std::vector<std::string>{"caf\xC3\xA9\xC2\xB7noir", "\xE2\x80\x94", "na\xC3\xAFve"}));
+              (std::vector<std::string>{"caf\xC3\xA9\xC2\xB7noir", "na\xC3\xAFve"}));
 }
 
 TEST(WordFile, BatchesKeepTheOrderAndALongLineIsSimplySplit)
@@ -104,6 +104,21 @@ TEST(WordFile, MissingFileSaysSoOnceAndUnreadableFileThrows)
     EXPECT_EQ(box.shown[0].icon, MessageIcon::None);
     EXPECT_THROW(LoadWordFile(append, folder.path().string(), box), std::exception); // a folder
     EXPECT_TRUE(words.empty());
+}
+
+TEST(WordFile, TypographicQuotesDashesAndTheEllipsisPartWordsAsTheirAsciiTwins)
+{
+    const std::string open = "\xE2\x80\x9C", close = "\xE2\x80\x9D", left = "\xE2\x80\x98",
+                      right = "\xE2\x80\x99";
+    const std::string en = "\xE2\x80\x93", em = "\xE2\x80\x94", ellipsis = "\xE2\x80\xA6";
+    EXPECT_EQ(wordsOf(open + "Don" + right + "t" + close + " " + left + "so" + right + " well" + en +
+                      "being" + em + "yes" + ellipsis + " " + em),
+              (std::vector<std::string>{"Don", "t", "so", "well", "being", "yes"}));
+    const std::string bullet = "\xE2\x80\xA2";
+    EXPECT_EQ(wordsOf(bullet + "bullet \xE2\x80"), (std::vector<std::string>{bullet + "bullet", "\xE2\x80"}));
+    TempFolder folder; // Windows-1252: “quoted” – dash…
+    EXPECT_EQ(wordsOfFile(folder.write("cp.txt", "\x93quoted\x94 \x96 dash\x85")),
+              (std::vector<std::string>{"quoted", "dash"}));
 }
 
 } // namespace
