@@ -25,13 +25,43 @@ bool pingReplied(std::string_view output)
     return containsIgnoringCase(output, "bytes from") || containsIgnoringCase(output, "bytes=");
 }
 
-void CheckOnline(ProcessFactory& processes, EventLoop& events, MessageBox& messages)
+HostAndPort splitHostAndPort(std::string_view setting)
 {
-    const std::string command = "ping -n -c 1 -W 2 " + std::string(kPingHost);
-    const std::string output =
-        CaptureCommandOutput(processes, events, command, true, false, true, kPingTimeLimitMilliseconds);
-    if (!pingReplied(output))
-        messages.show(std::string(kOfflineWarning), std::string(kApplicationTitle), MessageIcon::None);
+    HostAndPort at{std::string(setting)};
+    std::size_t colon = std::string_view::npos;
+    if (setting.starts_with('[')) { // an IPv6 address
+        const std::size_t close = setting.find(']');
+        if (close == std::string_view::npos) return at;
+        at.host = std::string(setting.substr(1, close - 1));
+        if (close + 1 < setting.size() && setting[close + 1] == ':') colon = close + 1;
+    } else if (setting.find(':') == setting.rfind(':')) {
+        colon = setting.find(':');
+        if (colon != std::string_view::npos) at.host = std::string(setting.substr(0, colon));
+    }
+    if (colon == std::string_view::npos) return at;
+    const std::string_view digits = setting.substr(colon + 1);
+    int port = 0;
+    for (char c : digits) port = c >= '0' && c <= '9' && port < 100000 ? port * 10 + (c - '0') : -1;
+    at.port = digits.empty() || port < 0 ? 0 : port;
+    return at;
+}
+
+bool hostAnswers(const std::string& hostSetting, ProcessFactory& processes, ConnectionProbe& probe,
+                 EventLoop& events)
+{
+    const HostAndPort at = splitHostAndPort(hostSetting);
+    if (at.host.empty() || at.host.find_first_of(" \t\"") != std::string::npos) return false;
+    if (probe.connects(at.host, at.port, kConnectTimeLimitMilliseconds)) return true;
+    const std::string command = "ping -n -c 1 -W 2 " + at.host;
+    return pingReplied(
+        CaptureCommandOutput(processes, events, command, true, false, true, kPingTimeLimitMilliseconds));
+}
+
+void CheckOnline(const std::string& hostSetting, ProcessFactory& processes, ConnectionProbe& probe,
+                 EventLoop& events, MessageBox& messages)
+{
+    if (hostAnswers(hostSetting, processes, probe, events)) return;
+    messages.show(std::string(kOfflineWarning), std::string(kApplicationTitle), MessageIcon::None);
 }
 
 } // namespace kestrova

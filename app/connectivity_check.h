@@ -1,7 +1,9 @@
 #pragma once
-// The start-up check that the machine is online: one echo request to a public host with the system's
-// ping, and a warning when no reply came back. It never holds start-up for more than a few seconds.
+// The check, once the window is on screen, that the dictionary can be reached: a TCP connection to the
+// dictionary host's port, or else one echo request to it with the system's ping; a warning when neither
+// answers. The offline dictionary needs no network and is not checked.
 
+#include "platform/connection_probe.h"
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
@@ -11,15 +13,27 @@
 
 namespace kestrova {
 
-// Cloudflare's resolver answers echo requests from everywhere (anycast), and resolving its name tests
-// the name service too.
-inline constexpr std::string_view kPingHost = "one.one.one.one";
 inline constexpr int kPingTimeLimitMilliseconds = 5000;
+inline constexpr int kConnectTimeLimitMilliseconds = 3000;
 inline constexpr std::string_view kOfflineWarning = "You must be online to use this software accurately.";
 
 // "bytes from" (the Linux ping) or "bytes=" (the Windows one) anywhere, letter case ignored.
 bool pingReplied(std::string_view output);
 
-void CheckOnline(ProcessFactory& processes, EventLoop& events, MessageBox& messages);
+struct HostAndPort {
+    std::string host;
+    int port = 80;
+};
+
+// "host", "host:8080", "[::1]:8080"; the port is 80 when none is given.
+HostAndPort splitHostAndPort(std::string_view hostSetting);
+
+// True when the host answers a connection or a ping within the time limits.
+bool hostAnswers(const std::string& hostSetting, ProcessFactory& processes, ConnectionProbe& probe,
+                 EventLoop& events);
+
+// Warns that the program must be online when the dictionary host does not answer.
+void CheckOnline(const std::string& hostSetting, ProcessFactory& processes, ConnectionProbe& probe,
+                 EventLoop& events, MessageBox& messages);
 
 } // namespace kestrova

@@ -5,7 +5,7 @@ namespace kestrova {
 Form1::Form1(const Form1Services& s)
     : m_view(s.view), m_reporter(s.messages),
       m_startAndClose({s.view, s.messages, s.settings, s.events, s.shell, s.random, s.skin, s.processes,
-                       s.splash, s.programFolder}),
+                       s.probe, s.splash, s.programFolder}),
       m_editing(m_words, m_results, s.input, s.messages, m_reporter),
       m_files(m_words, m_results,
               {s.dialog, s.view, s.messages, s.events, s.files, s.clipboard, s.spreadsheet}, m_reporter),

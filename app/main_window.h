@@ -29,6 +29,7 @@ struct Form1Services {
     FileSystem& files;
     Skin& skin;                // SkinFramework1
     ProcessFactory& processes; // for the connectivity check
+    ConnectionProbe& probe;
     Splash& splash;
     std::string programFolder; // without a trailing separator
 };
@@ -41,6 +42,8 @@ public:
     ListView& ListView2() { return m_results; }
 
     void Form_Load();
+    // The window is on screen: the connectivity check runs now, so that it never delays the window.
+    void Form_Shown() { m_startAndClose.checkOnline(m_lookup.host()); }
     void Form_QueryUnload() { m_startAndClose.queryUnload(m_words); }
     // Ends the program's work at once: a running lookup stops without finishing its list.
     void Form_Unload() { m_unloaded = true; }

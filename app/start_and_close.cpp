@@ -4,6 +4,7 @@
 #include "app/connectivity_check.h"
 #include "common/application_name.h"
 #include "common/window_helpers.h"
+#include "lookup/dictionary_host.h"
 #include "model/results_columns.h"
 #include "model/settings_store.h"
 
@@ -18,7 +19,6 @@ std::string StartAndClose::load(ListView& words, ListView& results)
 {
     MainWindowView& view = m_services.view;
     ApplySkin(m_services.skin, view, m_services.programFolder);
-    CheckOnline(m_services.processes, m_services.events, m_services.messages);
     CenterForm(view);
     view.setTitle(std::string(kApplicationTitle));
     view.setApplicationIcon();
@@ -39,6 +39,13 @@ std::string StartAndClose::load(ListView& words, ListView& results)
 
     for (const std::string& word : restoreWordList(m_services.settings)) words.append(word);
     return ReadSetting(m_services.settings, kDictionaryHostKey, "");
+}
+
+void StartAndClose::checkOnline(const std::string& dictionaryHost)
+{
+    if (dictionaryHost == kOfflineHost) return;
+    CheckOnline(dictionaryHost, m_services.processes, m_services.probe, m_services.events,
+                m_services.messages);
 }
 
 void StartAndClose::queryUnload(const ListView& words)

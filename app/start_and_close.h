@@ -5,6 +5,7 @@
 #include "app/home_page.h"
 #include "app/splash.h"
 #include "model/list_view.h"
+#include "platform/connection_probe.h"
 #include "platform/event_loop.h"
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
@@ -26,6 +27,7 @@ struct StartupServices {
     RandomSource& random;
     Skin& skin;                // SkinFramework1
     ProcessFactory& processes; // for the connectivity check
+    ConnectionProbe& probe;
     Splash& splash;
     std::string programFolder; // without a trailing separator
 };
@@ -36,6 +38,8 @@ public:
 
     // Every start-up step in order; returns the dictionary host the settings name.
     std::string load(ListView& words, ListView& results);
+    // Once the window is on screen: whether the dictionary host answers (the offline one needs no check).
+    void checkOnline(const std::string& dictionaryHost);
     void queryUnload(const ListView& words);
     void storeDisplayOption();
 

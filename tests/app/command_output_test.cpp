@@ -90,6 +90,7 @@ TEST_F(Capture, NoDescriptorLeaksOverAHundredCaptures)
     EXPECT_EQ(openDescriptors(), before);
 }
 
+// The dictionary host refuses the connection here, so the ping decides.
 TEST(CheckOnline, WarnsUnlessThePingOutputHoldsAReply)
 {
     struct Case {
@@ -112,7 +113,11 @@ TEST(CheckOnline, WarnsUnlessThePingOutputHoldsAReply)
         processes.startFails = c.startFails;
         CountingEventLoop events;
         ScriptedMessageBox box;
-        CheckOnline(processes, events, box);
+        ScriptedProbe probe;
+        CheckOnline("dict.example:8080", processes, probe, events, box);
+        EXPECT_EQ(probe.asked, std::vector<std::string>{"dict.example:8080"});
+        if (!c.startFails)
+            EXPECT_EQ(processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 dict.example"});
         ASSERT_EQ(box.shown.size(), c.warns ? 1u : 0u) << c.name;
         if (c.warns) {
             EXPECT_EQ(box.shown[0].text, "You must be online to use this software accurately.");
@@ -129,9 +134,33 @@ TEST(CheckOnline, APipeThatCannotBeMadeGivesTheEmptyTextAndTheWarning)
     CountingEventLoop events;
     EXPECT_EQ(CaptureCommandOutput(processes, events, "ping x", true, false, true), "");
     ScriptedMessageBox box;
-    CheckOnline(processes, events, box);
+    ScriptedProbe probe;
+    CheckOnline("dict.example", processes, probe, events, box);
     EXPECT_EQ(box.shown.size(), 1u);
     EXPECT_TRUE(processes.commands.empty());
+}
+
+TEST(CheckOnline, AHostThatTakesTheConnectionNeedsNoPing)
+{
+    ScriptedProcesses processes;
+    ScriptedProbe probe;
+    probe.answers = true;
+    CountingEventLoop events;
+    ScriptedMessageBox box;
+    CheckOnline("www.merriam-webster.com", processes, probe, events, box);
+    EXPECT_EQ(probe.asked, std::vector<std::string>{"www.merriam-webster.com:80"});
+    EXPECT_TRUE(processes.commands.empty());
+    EXPECT_TRUE(box.shown.empty());
+}
+
+TEST(CheckOnline, HostSettingsAreReadWithTheirPorts)
+{
+    EXPECT_EQ(splitHostAndPort("localhost:8080").host, "localhost");
+    EXPECT_EQ(splitHostAndPort("localhost:8080").port, 8080);
+    EXPECT_EQ(splitHostAndPort("example.org").port, 80);
+    EXPECT_EQ(splitHostAndPort("[::1]:9000").host, "::1");
+    EXPECT_EQ(splitHostAndPort("[::1]:9000").port, 9000);
+    EXPECT_EQ(splitHostAndPort("host:x").port, 0);
 }
 
 } // namespace

@@ -22,19 +22,34 @@ TEST(Form1, StartUpRunsEveryStepInItsOrder)
     h.processes.output = "connect: Network is unreachable";
     h.form.Form_Load();
     const std::string at = folder.path().string();
-    // The screen is 1920 x 1080 pixels; the window's outer size 8160 x 9810 twips.
-    EXPECT_EQ(h.journal,
-              (std::vector<std::string>{
-                  "button face", "skin 2 " + at + "/x/o.cjs|", "skin 1 get", "skin 1 put 7", "skin 5 on",
-                  "skin 10 on", "skin 3 4242", "message You must be online to use this software accurately.",
-                  "move 10320,3195", "title Kestrova", "icon", "cursor " + at + "/HAND-M.CUR",
-                  "splash caption Kestrova", "splash picture a.png", "splash shown", "splash hidden"}));
-    EXPECT_EQ(h.processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 one.one.one.one"});
+    // The screen is 1920 x 1080 pixels; the window's outer size 8160 x 9810 twips. The connectivity check
+    // waits until the window is on screen.
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"button face", "skin 2 " + at + "/x/o.cjs|", "skin 1 get",
+                                                   "skin 1 put 7", "skin 5 on", "skin 10 on", "skin 3 4242",
+                                                   "move 10320,3195", "title Kestrova", "icon",
+                                                   "cursor " + at + "/HAND-M.CUR", "splash caption Kestrova",
+                                                   "splash picture a.png", "splash shown", "splash hidden"}));
+    EXPECT_TRUE(h.processes.commands.empty());
+    h.form.Form_Shown();
+    EXPECT_EQ(h.probe.asked, std::vector<std::string>{"www.merriam-webster.com:80"});
+    EXPECT_EQ(h.processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 www.merriam-webster.com"});
+    EXPECT_EQ(h.journal.back(), "message You must be online to use this software accurately.");
     EXPECT_EQ(h.messages.shown[0].title, "Kestrova");
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::None);
     EXPECT_EQ(h.form.ListView1().columnText(1), " Words");
     EXPECT_EQ(h.form.ListView2().columnCount(), 2);
     EXPECT_EQ(h.form.ListView2().columnText(2), "Syllables Count");
+}
+
+TEST(Form1, TheOfflineDictionaryNeedsNoConnectivityCheck)
+{
+    Harness h;
+    h.settings.values["Dictionary host"] = "offline";
+    h.form.Form_Load();
+    h.form.Form_Shown();
+    EXPECT_TRUE(h.probe.asked.empty());
+    EXPECT_TRUE(h.processes.commands.empty());
+    EXPECT_TRUE(h.messages.shown.empty());
 }
 
 TEST(Form1, FirstStartWithoutOptionalFilesShowsNothingAndStoresNothing)

@@ -1,6 +1,7 @@
 // Page documents over real HTTP against a server on 127.0.0.1.
 
 #include "backends/qt/qt_event_loop.h"
+#include "backends/web/qt_connection_probe.h"
 #include "backends/web/web_documents.h"
 #include "tests/support/page_server.h"
 
@@ -189,6 +190,16 @@ TEST_F(WebDocuments, AddressesThatAreNotHttpCannotBeCreated)
     auto host = factory.createHostDocument();
     EXPECT_THROW(host->createDocumentFromUrl("file:///etc/passwd"), std::exception);
     EXPECT_THROW(host->createDocumentFromUrl("http:///dictionary/x"), std::exception);
+}
+
+TEST(ConnectionProbe, ConnectsToTheLocalTestServerAndNotToAClosedPort)
+{
+    PageServer server;
+    server.start();
+    QtConnectionProbe probe;
+    const std::string host = server.host();
+    EXPECT_TRUE(probe.connects("127.0.0.1", std::stoi(host.substr(host.find(':') + 1)), 3000));
+    EXPECT_FALSE(probe.connects("127.0.0.1", closedPort(), 3000));
 }
 
 } // namespace

@@ -61,7 +61,7 @@ struct Program {
         : messages(&window), input(&window), dialog(&window), skin(window),
           splash(splashWindow, settings, events, clock, "/nonexistent"),
           form({window, messages, input, settings, events, shell, random, webDocuments, dialog, clipboard,
-                spreadsheet, files, skin, processes, splash, "/nonexistent"})
+                spreadsheet, files, skin, processes, probe, splash, "/nonexistent"})
     {
         window.attach(form);
         form.Form_Load();
@@ -86,6 +86,7 @@ struct Program {
     PosixFileSystem files;
     QtSkin skin;
     ScriptedProcesses processes; // never a real ping from a test
+    ScriptedProbe probe;
     SplashWindow splashWindow;
     SteadyClock clock;
     Splash splash;

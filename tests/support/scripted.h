@@ -4,6 +4,7 @@
 #include "app/home_page.h"
 #include "platform/clipboard.h"
 #include "platform/common_dialog.h"
+#include "platform/connection_probe.h"
 #include "platform/event_loop.h"
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
@@ -190,6 +191,18 @@ private:
 };
 
 // A child process that prints the scripted output, or cannot start.
+// Answers the connection probe as told, noting what was asked.
+class ScriptedProbe final : public ConnectionProbe {
+public:
+    bool connects(const std::string& host, int port, int) override
+    {
+        asked.push_back(host + ":" + std::to_string(port));
+        return answers;
+    }
+    bool answers = false;
+    std::vector<std::string> asked;
+};
+
 class ScriptedProcesses final : public ProcessFactory {
 public:
     std::unique_ptr<ChildProcess> create() override;

@@ -14,8 +14,8 @@ struct ScriptedPlatform {
 
     Form1Services services(MainWindowView& view, Skin& skin, Splash& splash, const std::string& programFolder)
     {
-        return {view,   messages,  input,       settings, events, shell,     random, documents,
-                dialog, clipboard, spreadsheet, files,    skin,   processes, splash, programFolder};
+        return {view,      messages,    input, settings, events,    shell, random, documents,    dialog,
+                clipboard, spreadsheet, files, skin,     processes, probe, splash, programFolder};
     }
 
     ScriptedMessageBox messages;
@@ -30,6 +30,7 @@ struct ScriptedPlatform {
     RecordingSpreadsheet spreadsheet;
     PosixFileSystem files;
     ScriptedProcesses processes;
+    ScriptedProbe probe;
 };
 
 // A Form1 whose window, skin and splash window are scripted too; they write to one journal.

@@ -1,0 +1,13 @@
+#pragma once
+// The connection probe over a Qt TCP socket, waiting in a local event loop.
+
+#include "platform/connection_probe.h"
+
+namespace kestrova {
+
+class QtConnectionProbe final : public ConnectionProbe {
+public:
+    bool connects(const std::string& host, int port, int milliseconds) override;
+};
+
+} // namespace kestrova

@@ -1,0 +1,35 @@
+#include "gui/desktop_program.h"
+
+#include "build_info.h"
+
+#include <QTimer>
+
+namespace kestrova {
+
+namespace {
+
+WebOptions webOptions()
+{
+    WebOptions options;
+    options.userAgent = std::string("Kestrova/") + kVersion;
+    return options;
+}
+
+} // namespace
+
+DesktopProgram::DesktopProgram(const std::string& programFolder)
+    : m_pages(webOptions()), m_splash(m_splashWindow, m_settings, m_events, m_clock, programFolder),
+      m_form({m_window, m_messages, m_input, m_settings, m_events, m_shell, m_random, m_pages, m_dialog,
+              m_clipboard, m_spreadsheet, m_files, m_skin, m_processes, m_probe, m_splash, programFolder})
+{
+    m_window.attach(m_form);
+}
+
+void DesktopProgram::start()
+{
+    m_form.Form_Load();
+    m_window.show();
+    QTimer::singleShot(0, &m_window, [this] { m_form.Form_Shown(); });
+}
+
+} // namespace kestrova

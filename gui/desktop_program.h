@@ -1,0 +1,55 @@
+#pragma once
+// The desktop program put together: the real backends, the window and its logic, as main() runs them.
+
+#include "app/main_window.h"
+#include "backends/posix/posix_file_system.h"
+#include "backends/qt/qt_clipboard.h"
+#include "backends/qt/qt_common_dialog.h"
+#include "backends/qt/qt_dialogs.h"
+#include "backends/qt/qt_event_loop.h"
+#include "backends/qt/qt_process.h"
+#include "backends/qt/qt_settings.h"
+#include "backends/qt/qt_shell.h"
+#include "backends/qt/qt_skin.h"
+#include "backends/web/qt_connection_probe.h"
+#include "backends/web/web_documents.h"
+#include "backends/xlsx/xlsx_spreadsheet.h"
+#include "gui/main_window.h"
+#include "gui/splash_window.h"
+
+#include <string>
+
+namespace kestrova {
+
+class DesktopProgram {
+public:
+    explicit DesktopProgram(const std::string& programFolder);
+
+    // Loads the window, shows it, and checks the connection once it is on screen.
+    void start();
+    MainWindow& window() { return m_window; }
+
+private:
+    MainWindow m_window;
+    QtMessageBox m_messages{&m_window};
+    QtInputBox m_input{&m_window};
+    QtSettings m_settings;
+    QtEventLoop m_events;
+    QtShell m_shell;
+    TimeSeededRandom m_random;
+    WebDocumentFactory m_pages;
+    QtCommonDialog m_dialog{&m_window};
+    QtClipboard m_clipboard;
+    QtProgramLauncher m_launcher;
+    XlsxSpreadsheet m_spreadsheet{m_launcher};
+    PosixFileSystem m_files;
+    QtSkin m_skin{m_window};
+    QtProcessFactory m_processes;
+    QtConnectionProbe m_probe;
+    SplashWindow m_splashWindow;
+    SteadyClock m_clock;
+    Splash m_splash;
+    Form1 m_form;
+};
+
+} // namespace kestrova
