@@ -11,17 +11,20 @@ namespace {
 class WindowLookupTarget final : public ListLookupTarget {
 public:
     WindowLookupTarget(const ListView& words, ListView& results, MainWindowView& view, MessageBox& messages,
-                       const std::function<bool()>& ended)
-        : ListLookupTarget(words, results), m_view(view), m_messages(messages), m_ended(ended)
+                       const std::function<bool()>& ended, const bool& stopRequested)
+        : ListLookupTarget(words, results), m_view(view), m_messages(messages), m_ended(ended),
+          m_stopRequested(stopRequested)
     {
     }
 
     bool cancelled() const override { return m_ended(); }
+    bool stopRequested() const override { return m_stopRequested; }
     bool displayOptionTicked() const override { return m_view.displayOptionChecked(); }
     void setProgress(int value) override { m_view.setProgress(value); }
     void setBusy(bool busy) override
     {
         m_view.setPointerMode(busy ? PointerMode::Busy : PointerMode::Default);
+        m_view.showLookupRunning(busy);
     }
     void showDone(const std::string& text) override
     {
@@ -32,6 +35,7 @@ private:
     MainWindowView& m_view;
     MessageBox& m_messages;
     const std::function<bool()>& m_ended;
+    const bool& m_stopRequested;
 };
 
 } // namespace
@@ -56,7 +60,8 @@ void LookupCommand::start(const std::function<bool()>& ended)
 {
     if (m_lookup.running()) return;
     ErrorTrap t(m_reporter, commandLocation("PushButton17_Click"));
-    WindowLookupTarget target(m_words, m_results, m_view, m_messages, ended);
+    m_stopRequested = false;
+    WindowLookupTarget target(m_words, m_results, m_view, m_messages, ended, m_stopRequested);
     m_lookup.run(t, target, *m_dictionary);
 }
 

@@ -28,6 +28,8 @@ public:
 
     // A second start during a run does nothing; `ended` tells the run that the program is ending.
     void start(const std::function<bool()>& ended);
+    // Ends a running lookup after its current word; the rows so far stay.
+    void stop() { m_stopRequested = m_lookup.running(); }
 
 private:
     const ListView& m_words;
@@ -41,6 +43,7 @@ private:
     std::string m_host;
     std::unique_ptr<Dictionary> m_dictionary;
     SyllableLookup m_lookup;
+    bool m_stopRequested = false;
 };
 
 } // namespace kestrova

@@ -63,6 +63,7 @@ public:
     {
         m_lookup.start([this] { return m_unloaded; });
     }
+    void StopSplitting() { m_lookup.stop(); }                  // Escape during a run
     void PushButton3_Click() { m_files.loadWordFiles(); }      // Load Words From File
     void PushButton4_Click() { m_files.saveResultsText(); }    // Save Results As Text File
     void PushButton5_Click() { m_files.copyResults(); }        // Copy Results To File

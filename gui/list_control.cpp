@@ -38,6 +38,13 @@ void ListControl::applyColumnWidths(const ListSource& rows)
     }
 }
 
+bool ListControl::showsRow(int row) const
+{
+    if (!model()) return false;
+    const QRect place = visualRect(model()->index(row, 0));
+    return place.isValid() && viewport()->rect().intersects(place);
+}
+
 std::optional<int> ListControl::selectedRow() const
 {
     if (!selectionModel()) return std::nullopt;

@@ -20,6 +20,8 @@ public:
     // Applies the column widths (twips) the list holds.
     void applyColumnWidths(const ListSource& rows);
     std::optional<int> selectedRow() const;
+    // Whether the row is in view.
+    bool showsRow(int row) const;
     QHeaderView* header() const { return horizontalHeader(); }
 
     std::function<void()> onDoubleClick;

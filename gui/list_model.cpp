@@ -66,6 +66,9 @@ void ListModel::columnsChanged()
 
 void ListModel::scrollTo(int row)
 {
+    // A list follows its new rows only while the row before is in view: once the user scrolls up to
+    // read, the list stays where they put it.
+    if (row > 0 && !m_control.showsRow(row - 1)) return;
     m_control.scrollTo(index(row, 0));
 }
 

@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace kestrova {
 
@@ -186,6 +187,8 @@ void MainWindow::attach(Form1& form)
     }
     setMouseTracking(true);
 
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [&form] { form.StopSplitting(); });
     m_listView1->onDoubleClick = [&form] { form.ListView1_DblClick(); };
     m_listView1->onKeyDown = [&form](ListKey key) { form.ListView1_KeyDown(key); };
     m_listView2->onDoubleClick = [&form] { form.ListView2_DblClick(); };
@@ -248,6 +251,12 @@ void MainWindow::setDisplayOptionChecked(bool checked)
 void MainWindow::setProgress(int value)
 {
     m_progressBar1->setValue(value);
+}
+
+void MainWindow::showLookupRunning(bool running)
+{
+    // Disabled, a second press cannot start a second run either.
+    button("PushButton17")->setEnabled(!running);
 }
 
 void MainWindow::setPointerMode(PointerMode mode)

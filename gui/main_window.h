@@ -40,6 +40,7 @@ public:
     void setProgress(int value) override;
     PointerMode pointerMode() const override { return m_pointerMode; }
     void setPointerMode(PointerMode mode) override;
+    void showLookupRunning(bool running) override;
     bool loadCustomPointer(const std::string& path) override;
     void useButtonFaceColour() override;
     int windowHandle() const override { return static_cast<int>(winId()); }

@@ -28,6 +28,8 @@ public:
     virtual void setProgress(int value) = 0;
     virtual PointerMode pointerMode() const = 0;
     virtual void setPointerMode(PointerMode mode) = 0;
+    // While a lookup runs, "Start Splitting" looks unavailable.
+    virtual void showLookupRunning(bool running) = 0;
     // Loads a cursor file as the custom pointer image; false when it is not a loadable cursor.
     virtual bool loadCustomPointer(const std::string& path) = 0;
     // The window, its frame and its check box take the system's button-face colour.

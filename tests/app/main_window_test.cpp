@@ -183,5 +183,29 @@ TEST(Form1, RemovingWithoutASelectionChangesNothingAndShowsNothing)
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
+TEST(Form1, EscapeEndsARunAfterItsCurrentWordAndKeepsItsRows)
+{
+    Harness h;
+    h.settings.values["Dictionary host"] = "dict";
+    h.form.Form_Load();
+    for (const char* word : {"a", "b", "c"}) {
+        h.form.ListView1().append(word);
+        h.documents.pages["http://dict/dictionary/" + std::string(word)] = {
+            "<div class=\"headword\"><h2>" + std::string(word) + "</h2></div>", 2, std::nullopt};
+    }
+    h.events.onEvents = [&] {
+        if (h.form.ListView2().count() == 1) h.form.StopSplitting();
+    };
+    h.form.PushButton17_Click();
+    EXPECT_EQ(h.form.ListView2().count(), 2); // the word being read when Escape came is finished
+    ASSERT_FALSE(h.messages.shown.empty());
+    EXPECT_EQ(h.messages.shown.back().text, "Stopped after 2 of 3 words.");
+    EXPECT_EQ(h.view.lookupRunning, (std::vector<bool>{true, false}));
+    h.form.StopSplitting(); // no run: nothing to stop, and the next run goes to its end
+    h.events.onEvents = nullptr;
+    h.form.PushButton17_Click();
+    EXPECT_EQ(h.form.ListView2().count(), 3);
+}
+
 } // namespace
 } // namespace kestrova

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -198,6 +199,49 @@ TEST(MainWindowGui, TabLeavesTheListsAndTheArrowKeysMoveTheRow)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), &words);
     EXPECT_EQ(words.selectedRow(), 1);
+}
+
+TEST(MainWindowGui, TheResultsFollowNewRowsOnlyWhileTheLastRowIsInView)
+{
+    Program p;
+    ListView& results = p.form.ListView2();
+    const auto add = [&] { results.scrollIntoView(results.append("row")); };
+    for (int i = 0; i < 100; ++i) add();
+    QScrollBar& bar = *p.window.resultsList().verticalScrollBar();
+    EXPECT_EQ(bar.value(), bar.maximum()); // following
+    bar.setValue(0);                       // the user scrolls up to read
+    add();
+    EXPECT_EQ(bar.value(), 0);
+    bar.setValue(bar.maximum());
+    add();
+    EXPECT_EQ(bar.value(), bar.maximum());
+}
+
+TEST(MainWindowGui, EscapeStopsARunAndStartSplittingLooksUnavailableMeanwhile)
+{
+    PageServer server;
+    for (const char* word : {"a", "b", "c"}) server.page(word, headwordPage(word));
+    server.start();
+    {
+        QtSettings settings;
+        settings.setValue("Dictionary host", server.host());
+        settings.setValue("Zip Codes", "a;b;c;");
+    }
+    Program p;
+    QApplication::setActiveWindow(&p.window);
+    p.window.wordList().setFocus();
+    bool enabledDuringRun = true;
+    QObject::connect(p.window.resultsList().model(), &QAbstractItemModel::rowsInserted, [&] {
+        enabledDuringRun = p.button("PushButton17").isEnabled();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    MessageBoxWatcher boxes;
+    p.click("PushButton17");
+    EXPECT_FALSE(enabledDuringRun);
+    EXPECT_TRUE(p.button("PushButton17").isEnabled());
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "Stopped after 1 of 3 words.");
+    EXPECT_EQ(p.form.ListView2().count(), 1);
 }
 
 TEST(MainWindowGui, AddOneWordTakesWhatIsTypedIntoTheRealInputBox)

@@ -105,12 +105,14 @@ public:
     void setDisplayOptionChecked(bool on) override;
     void setProgress(int value) override;
     PointerMode pointerMode() const override { return pointer; }
+    void showLookupRunning(bool running) override { lookupRunning.push_back(running); }
     void setPointerMode(PointerMode mode) override;
     bool loadCustomPointer(const std::string& path) override;
     void useButtonFaceColour() override { m_journal.push_back("button face"); }
     int windowHandle() const override { return 4242; }
 
     std::function<void()> onCheckChanged; // the box's click handling
+    std::vector<bool> lookupRunning;
     bool checked = false;
     int progressValue = 0;
     std::vector<int> progressValues;
