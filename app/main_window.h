@@ -4,6 +4,7 @@
 // calls these handlers; everything it shows it reads from here.
 
 #include "app/appearance.h"
+#include "app/dictionary_choice.h"
 #include "app/file_commands.h"
 #include "app/lookup_command.h"
 #include "app/start_and_close.h"
@@ -30,6 +31,7 @@ struct Form1Services {
     Skin& skin;                // SkinFramework1
     ProcessFactory& processes; // for the connectivity check
     ConnectionProbe& probe;
+    DictionaryDialog& dictionaryDialog;
     Splash& splash;
     std::string programFolder; // without a trailing separator
 };
@@ -63,7 +65,13 @@ public:
     {
         m_lookup.start([this] { return m_unloaded; });
     }
-    void StopSplitting() { m_lookup.stop(); }                  // Escape during a run
+    void StopSplitting() { m_lookup.stop(); } // Escape during a run
+    // "Dictionary…" (the window's context menu, Ctrl+,).
+    void ChooseDictionary()
+    {
+        if (const std::optional<std::string> host = m_dictionaryChoice.choose(m_lookup.host()))
+            m_lookup.useHost(*host);
+    }
     void PushButton3_Click() { m_files.loadWordFiles(); }      // Load Words From File
     void PushButton4_Click() { m_files.saveResultsText(); }    // Save Results As Text File
     void PushButton5_Click() { m_files.copyResults(); }        // Copy Results To File
@@ -81,6 +89,7 @@ private:
     WordListEditing m_editing;
     FileCommands m_files;
     LookupCommand m_lookup;
+    DictionaryChoice m_dictionaryChoice;
     bool m_unloaded = false;
 };
 

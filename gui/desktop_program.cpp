@@ -20,7 +20,8 @@ WebOptions webOptions()
 DesktopProgram::DesktopProgram(const std::string& programFolder)
     : m_pages(webOptions()), m_splash(m_splashWindow, m_settings, m_events, m_clock, programFolder),
       m_form({m_window, m_messages, m_input, m_settings, m_events, m_shell, m_random, m_pages, m_dialog,
-              m_clipboard, m_spreadsheet, m_files, m_skin, m_processes, m_probe, m_splash, programFolder})
+              m_clipboard, m_spreadsheet, m_files, m_skin, m_processes, m_probe, m_dictionaryDialog, m_splash,
+              programFolder})
 {
     m_window.attach(m_form);
 }

@@ -6,6 +6,7 @@
 #include "backends/qt/qt_clipboard.h"
 #include "backends/qt/qt_common_dialog.h"
 #include "backends/qt/qt_dialogs.h"
+#include "backends/qt/qt_dictionary_dialog.h"
 #include "backends/qt/qt_event_loop.h"
 #include "backends/qt/qt_process.h"
 #include "backends/qt/qt_settings.h"
@@ -46,6 +47,7 @@ private:
     QtSkin m_skin{m_window};
     QtProcessFactory m_processes;
     QtConnectionProbe m_probe;
+    QtDictionaryDialog m_dictionaryDialog{&m_window};
     SplashWindow m_splashWindow;
     SteadyClock m_clock;
     Splash m_splash;

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -189,6 +191,8 @@ void MainWindow::attach(Form1& form)
 
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             [&form] { form.StopSplitting(); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this), &QShortcut::activated, this,
+            [&form] { form.ChooseDictionary(); });
     m_listView1->onDoubleClick = [&form] { form.ListView1_DblClick(); };
     m_listView1->onKeyDown = [&form](ListKey key) { form.ListView1_KeyDown(key); };
     m_listView2->onDoubleClick = [&form] { form.ListView2_DblClick(); };
@@ -321,6 +325,17 @@ void MainWindow::useButtonFaceColour()
         palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
         widget->setPalette(palette);
     }
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Only the window's own background: the controls keep their menus, when they have one.
+    if (!m_form || childAt(event->pos())) return;
+    QMenu menu(this);
+    menu.setObjectName("WindowMenu");
+    QAction* dictionary = menu.addAction("Dictionary\u2026");
+    dictionary->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    if (menu.exec(event->globalPos()) == dictionary) m_form->ChooseDictionary();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

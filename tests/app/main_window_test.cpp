@@ -207,5 +207,35 @@ TEST(Form1, EscapeEndsARunAfterItsCurrentWordAndKeepsItsRows)
     EXPECT_EQ(h.form.ListView2().count(), 3);
 }
 
+TEST(Form1, TheDictionaryIsChosenWithoutEditingFilesAndStoredInItsSetting)
+{
+    Harness h;
+    h.form.Form_Load();
+    h.processes.output = "1 packets transmitted, 0 received";
+    h.dictionaryDialog.checkHost = "";
+    h.dictionaryDialog.answer = DictionarySetting{"", true};
+    h.form.ChooseDictionary();
+    EXPECT_EQ(h.dictionaryDialog.shown.at(0).host, "www.merriam-webster.com");
+    EXPECT_FALSE(h.dictionaryDialog.shown.at(0).offline);
+    EXPECT_EQ(
+        h.dictionaryDialog.checked,
+        "www.merriam-webster.com does not answer. Check the network connection, or use the built-in offline "
+        "dictionary.");
+    EXPECT_EQ(h.settings.values.at("Dictionary host"), "offline");
+    EXPECT_EQ(h.form.dictionaryHost(), "offline");
+
+    h.probe.answers = true;
+    h.dictionaryDialog.checkHost = "localhost:8080";
+    h.dictionaryDialog.answer = DictionarySetting{"localhost:8080", false};
+    h.form.ChooseDictionary();
+    EXPECT_TRUE(h.dictionaryDialog.shown.at(1).offline);
+    EXPECT_EQ(h.dictionaryDialog.checked, "localhost:8080 answers.");
+    EXPECT_EQ(h.form.dictionaryHost(), "localhost:8080");
+
+    h.dictionaryDialog.answer.reset(); // cancelled: nothing changes
+    h.form.ChooseDictionary();
+    EXPECT_EQ(h.settings.values.at("Dictionary host"), "localhost:8080");
+}
+
 } // namespace
 } // namespace kestrova

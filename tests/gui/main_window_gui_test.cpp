@@ -5,6 +5,7 @@
 #include "backends/qt/qt_clipboard.h"
 #include "backends/qt/qt_common_dialog.h"
 #include "backends/qt/qt_dialogs.h"
+#include "backends/qt/qt_dictionary_dialog.h"
 #include "backends/qt/qt_event_loop.h"
 #include "backends/qt/qt_settings.h"
 #include "backends/qt/qt_skin.h"
@@ -21,6 +22,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -62,7 +64,7 @@ struct Program {
         : messages(&window), input(&window), dialog(&window), skin(window),
           splash(splashWindow, settings, events, clock, "/nonexistent"),
           form({window, messages, input, settings, events, shell, random, webDocuments, dialog, clipboard,
-                spreadsheet, files, skin, processes, probe, splash, "/nonexistent"})
+                spreadsheet, files, skin, processes, probe, dictionaryDialog, splash, "/nonexistent"})
     {
         window.attach(form);
         form.Form_Load();
@@ -88,6 +90,7 @@ struct Program {
     QtSkin skin;
     ScriptedProcesses processes; // never a real ping from a test
     ScriptedProbe probe;
+    QtDictionaryDialog dictionaryDialog{&window};
     SplashWindow splashWindow;
     SteadyClock clock;
     Splash splash;
@@ -242,6 +245,20 @@ TEST(MainWindowGui, EscapeStopsARunAndStartSplittingLooksUnavailableMeanwhile)
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, "Stopped after 1 of 3 words.");
     EXPECT_EQ(p.form.ListView2().count(), 1);
+}
+
+TEST(MainWindowGui, CtrlCommaOpensTheDictionaryDialog)
+{
+    Program p;
+    QApplication::setActiveWindow(&p.window);
+    answerNextDialog([](QWidget& dialog) {
+        QTest::mouseClick(dialog.findChild<QCheckBox*>("offline"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    QTest::keyClick(&p.window, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(p.form.dictionaryHost(), "offline");
+    EXPECT_EQ(p.settings.value("Dictionary host"), "offline");
 }
 
 TEST(MainWindowGui, AddOneWordTakesWhatIsTypedIntoTheRealInputBox)

@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/common_dialog.h"
 #include "platform/connection_probe.h"
+#include "platform/dictionary_dialog.h"
 #include "platform/event_loop.h"
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
@@ -193,6 +194,23 @@ private:
 };
 
 // A child process that prints the scripted output, or cannot start.
+// Answers the dictionary dialog from a script, pressing its check button first when told to.
+class ScriptedDictionaryDialog final : public DictionaryDialog {
+public:
+    std::optional<DictionarySetting>
+    choose(const DictionarySetting& current,
+           const std::function<std::string(const std::string&)>& check) override
+    {
+        shown.push_back(current);
+        if (checkHost) checked = check(*checkHost);
+        return answer;
+    }
+    std::optional<DictionarySetting> answer;
+    std::optional<std::string> checkHost;
+    std::string checked;
+    std::vector<DictionarySetting> shown;
+};
+
 // Answers the connection probe as told, noting what was asked.
 class ScriptedProbe final : public ConnectionProbe {
 public:

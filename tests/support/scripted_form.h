@@ -14,8 +14,9 @@ struct ScriptedPlatform {
 
     Form1Services services(MainWindowView& view, Skin& skin, Splash& splash, const std::string& programFolder)
     {
-        return {view,      messages,    input, settings, events,    shell, random, documents,    dialog,
-                clipboard, spreadsheet, files, skin,     processes, probe, splash, programFolder};
+        return {view,   messages,  input,  settings,         events,      shell,
+                random, documents, dialog, clipboard,        spreadsheet, files,
+                skin,   processes, probe,  dictionaryDialog, splash,      programFolder};
     }
 
     ScriptedMessageBox messages;
@@ -31,6 +32,7 @@ struct ScriptedPlatform {
     PosixFileSystem files;
     ScriptedProcesses processes;
     ScriptedProbe probe;
+    ScriptedDictionaryDialog dictionaryDialog;
 };
 
 // A Form1 whose window, skin and splash window are scripted too; they write to one journal.

@@ -1,0 +1,29 @@
+#include "app/dictionary_choice.h"
+
+#include "app/connectivity_check.h"
+#include "lookup/dictionary_host.h"
+#include "model/settings_store.h"
+
+namespace kestrova {
+
+std::string DictionaryChoice::checkText(const std::string& host)
+{
+    const std::string named = dictionaryHostOrDefault(host);
+    if (hostAnswers(named, m_services.processes, m_services.probe, m_services.events))
+        return named + " answers.";
+    return named + " does not answer. Check the network connection, or use the built-in offline dictionary.";
+}
+
+std::optional<std::string> DictionaryChoice::choose(const std::string& currentHost)
+{
+    const bool offline = currentHost == kOfflineHost;
+    const DictionarySetting current{offline ? std::string() : currentHost, offline};
+    const std::optional<DictionarySetting> chosen =
+        m_services.dialog.choose(current, [this](const std::string& host) { return checkText(host); });
+    if (!chosen) return std::nullopt;
+    const std::string host = chosen->offline ? std::string(kOfflineHost) : chosen->host;
+    WriteSetting(m_services.settings, kDictionaryHostKey, host);
+    return dictionaryHostOrDefault(host);
+}
+
+} // namespace kestrova

@@ -1,0 +1,37 @@
+#pragma once
+// Choosing the dictionary without editing files: the dialog shows the "Dictionary host" setting, checks
+// a host on request, and stores what the user chose.
+
+#include "platform/connection_probe.h"
+#include "platform/dictionary_dialog.h"
+#include "platform/event_loop.h"
+#include "platform/process.h"
+#include "platform/settings.h"
+
+#include <optional>
+#include <string>
+
+namespace kestrova {
+
+struct DictionaryChoiceServices {
+    DictionaryDialog& dialog;
+    SettingsBackend& settings;
+    ProcessFactory& processes;
+    ConnectionProbe& probe;
+    EventLoop& events;
+};
+
+class DictionaryChoice {
+public:
+    explicit DictionaryChoice(DictionaryChoiceServices services) : m_services(services) {}
+
+    // The host now in use ("offline" for the built-in dictionary); the new one once the user chose one.
+    std::optional<std::string> choose(const std::string& currentHost);
+    // What the check button says of a host.
+    std::string checkText(const std::string& host);
+
+private:
+    DictionaryChoiceServices m_services;
+};
+
+} // namespace kestrova

@@ -1,0 +1,59 @@
+#include "backends/qt/qt_dictionary_dialog.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kestrova {
+
+std::optional<DictionarySetting>
+QtDictionaryDialog::choose(const DictionarySetting& current,
+                           const std::function<std::string(const std::string&)>& check)
+{
+    QDialog dialog(m_parent);
+    dialog.setObjectName("DictionaryDialog");
+    dialog.setWindowTitle("Dictionary");
+    auto* host = new QLineEdit(QString::fromStdString(current.host));
+    host->setObjectName("host");
+    host->setPlaceholderText("www.merriam-webster.com");
+    auto* offline = new QCheckBox("Use the built-in offline dictionary");
+    offline->setObjectName("offline");
+    offline->setChecked(current.offline);
+    auto* checkButton = new QPushButton("Check");
+    checkButton->setObjectName("check");
+    auto* answer = new QLabel;
+    answer->setObjectName("answer");
+    answer->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+
+    auto* form = new QFormLayout;
+    form->addRow("Dictionary host:", host);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(offline);
+    layout->addWidget(checkButton);
+    layout->addWidget(answer);
+    layout->addWidget(buttons);
+
+    const auto follow = [=](bool useOffline) {
+        host->setEnabled(!useOffline);
+        checkButton->setEnabled(!useOffline);
+    };
+    follow(current.offline);
+    QObject::connect(offline, &QCheckBox::toggled, &dialog, follow);
+    QObject::connect(checkButton, &QPushButton::clicked, &dialog, [=] {
+        answer->setText("Checking…");
+        answer->setText(QString::fromStdString(check(host->text().trimmed().toStdString())));
+    });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return DictionarySetting{host->text().trimmed().toStdString(), offline->isChecked()};
+}
+
+} // namespace kestrova

@@ -1,0 +1,22 @@
+#pragma once
+// The "Dictionary…" dialog as a Qt dialog: a host field, the offline dictionary's check box, and a check
+// button whose answer shows below them.
+
+#include "platform/dictionary_dialog.h"
+
+class QWidget;
+
+namespace kestrova {
+
+class QtDictionaryDialog final : public DictionaryDialog {
+public:
+    explicit QtDictionaryDialog(QWidget* parent = nullptr) : m_parent(parent) {}
+    std::optional<DictionarySetting>
+    choose(const DictionarySetting& current,
+           const std::function<std::string(const std::string&)>& check) override;
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace kestrova
