@@ -3,6 +3,9 @@
 #include "io/results_export.h"
 #include "io/spreadsheet_export.h"
 #include "io/word_file.h"
+#include "model/settings_store.h"
+
+#include <filesystem>
 
 #include <vector>
 
@@ -33,10 +36,24 @@ void FileCommands::loadWordFiles()
     t.step(102, [&] { dialog.setFlags(kDialogFlags); });
     t.step(104, [&] { dialog.setDialogTitle("Load List(s) - Hold Ctrl to select multiple list files"); });
     t.step(106, [&] { dialog.setFilter(kTextFilter); });
+    dialog.setInitialFolder(ReadSetting(m_services.settings, kLastFolderKey, ""));
     t.step(108, [&] { dialog.showOpen(); });
     std::vector<std::string> paths;
     t.step(110, [&] { paths = dialog.fileNames(); });
     if (paths.empty()) return; // 112
+    rememberFolderOf(paths.front());
+    loadChosenFiles(t, paths);
+}
+
+void FileCommands::openWordFiles(const std::vector<std::string>& paths)
+{
+    if (paths.empty()) return;
+    ErrorTrap t(m_reporter, commandLocation("PushButton3_Click"));
+    loadChosenFiles(t, paths);
+}
+
+void FileCommands::loadChosenFiles(ErrorTrap& t, const std::vector<std::string>& paths)
+{
     t.step(114, [&] { m_services.view.setPointerMode(PointerMode::Busy); });
     if (paths.size() == 1) {            // 116
         loadWordFile(t, 120, paths[0]); // 118, 120
@@ -44,6 +61,12 @@ void FileCommands::loadWordFiles()
         for (const std::string& path : paths) loadWordFile(t, 134, path); // 122 to 134
     }
     t.step(138, [&] { m_services.view.setPointerMode(PointerMode::Default); });
+}
+
+void FileCommands::rememberFolderOf(const std::string& path)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!folder.empty()) WriteSetting(m_services.settings, kLastFolderKey, folder);
 }
 
 void FileCommands::saveResultsText()
@@ -56,10 +79,12 @@ void FileCommands::saveResultsText()
     });
     t.step(108, [&] { dialog.setDialogTitle("Save"); });
     t.step(110, [&] { dialog.setFilter(kTextFilter); });
+    dialog.setInitialFolder(ReadSetting(m_services.settings, kLastFolderKey, ""));
     t.step(112, [&] { dialog.showSave(); });
     std::vector<std::string> paths;
     t.step(114, [&] { paths = dialog.fileNames(); });
     if (paths.empty()) return; // 116
+    rememberFolderOf(paths.front());
     t.step(118, [&] { m_services.view.setPointerMode(PointerMode::Busy); });
     t.step(120, [&] { SaveResultsText(m_results, paths.front(), m_services.events, m_services.files); });
     t.step(122, [&] { m_services.view.setPointerMode(PointerMode::Default); });

@@ -10,7 +10,11 @@
 #include "platform/file_system.h"
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
+#include "platform/settings.h"
 #include "platform/spreadsheet.h"
+
+#include <string>
+#include <vector>
 
 namespace kestrova {
 
@@ -22,6 +26,7 @@ struct FileCommandServices {
     FileSystem& files;
     Clipboard& clipboard;
     SpreadsheetAutomation& spreadsheet;
+    SettingsBackend& settings; // the folder the dialogs open in
 };
 
 class FileCommands {
@@ -32,13 +37,17 @@ public:
     {
     }
 
-    void loadWordFiles();     // PushButton3_Click
+    void loadWordFiles(); // PushButton3_Click
+    // Files dropped on the window or named when the program starts: loaded as if chosen in the dialog.
+    void openWordFiles(const std::vector<std::string>& paths);
     void saveResultsText();   // PushButton4_Click
     void copyResults();       // PushButton5_Click
     void exportSpreadsheet(); // PushButton13_Click
 
 private:
     void loadWordFile(ErrorTrap& t, int step, const std::string& path);
+    void loadChosenFiles(ErrorTrap& t, const std::vector<std::string>& paths);
+    void rememberFolderOf(const std::string& path);
 
     ListView& m_words;
     const ListView& m_results;

@@ -8,7 +8,8 @@ Form1::Form1(const Form1Services& s)
                        s.probe, s.splash, s.programFolder}),
       m_editing(m_words, m_results, s.input, s.messages, m_reporter),
       m_files(m_words, m_results,
-              {s.dialog, s.view, s.messages, s.events, s.files, s.clipboard, s.spreadsheet}, m_reporter),
+              {s.dialog, s.view, s.messages, s.events, s.files, s.clipboard, s.spreadsheet, s.settings},
+              m_reporter),
       m_lookup(m_words, m_results, s.view, s.messages, s.pages, s.events, s.programFolder, m_reporter),
       m_dictionaryChoice({s.dictionaryDialog, s.settings, s.processes, s.probe, s.events})
 {

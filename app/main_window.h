@@ -72,7 +72,9 @@ public:
         if (const std::optional<std::string> host = m_dictionaryChoice.choose(m_lookup.host()))
             m_lookup.useHost(*host);
     }
-    void PushButton3_Click() { m_files.loadWordFiles(); }      // Load Words From File
+    void PushButton3_Click() { m_files.loadWordFiles(); } // Load Words From File
+    // Word files dropped on the window, or named on the command line.
+    void OpenWordFiles(const std::vector<std::string>& paths) { m_files.openWordFiles(paths); }
     void PushButton4_Click() { m_files.saveResultsText(); }    // Save Results As Text File
     void PushButton5_Click() { m_files.copyResults(); }        // Copy Results To File
     void PushButton13_Click() { m_files.exportSpreadsheet(); } // Save Results As Excel File

@@ -26,9 +26,10 @@ DesktopProgram::DesktopProgram(const std::string& programFolder)
     m_window.attach(m_form);
 }
 
-void DesktopProgram::start()
+void DesktopProgram::start(const std::vector<std::string>& wordFiles)
 {
     m_form.Form_Load();
+    m_form.OpenWordFiles(wordFiles);
     m_window.show();
     QTimer::singleShot(0, &m_window, [this] { m_form.Form_Shown(); });
 }

@@ -19,6 +19,7 @@
 #include "gui/splash_window.h"
 
 #include <string>
+#include <vector>
 
 namespace kestrova {
 
@@ -26,8 +27,9 @@ class DesktopProgram {
 public:
     explicit DesktopProgram(const std::string& programFolder);
 
-    // Loads the window, shows it, and checks the connection once it is on screen.
-    void start();
+    // Loads the window and the word files named on the command line, shows it, and checks the connection
+    // once it is on screen.
+    void start(const std::vector<std::string>& wordFiles = {});
     MainWindow& window() { return m_window; }
 
 private:

@@ -13,6 +13,9 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QString::fromUtf8(kestrova::kOrganizationName));
     QApplication::setApplicationVersion(kestrova::kVersion);
     kestrova::DesktopProgram program(QApplication::applicationDirPath().toStdString());
-    program.start();
+    std::vector<std::string> wordFiles; // "Open with" runs the program with the files to load
+    for (const QString& argument : QApplication::arguments().mid(1))
+        wordFiles.push_back(argument.toStdString());
+    program.start(wordFiles);
     return QApplication::exec();
 }

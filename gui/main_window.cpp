@@ -11,11 +11,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -101,6 +104,7 @@ MainWindow::MainWindow()
     m_progressBar1->setFocusPolicy(Qt::NoFocus);
 
     setTabOrder();
+    setAcceptDrops(true); // word files dropped on the window load as if chosen in Load Words From File
 }
 
 MainWindow::~MainWindow()
@@ -336,6 +340,35 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     QAction* dictionary = menu.addAction("Dictionary\u2026");
     dictionary->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     if (menu.exec(event->globalPos()) == dictionary) m_form->ChooseDictionary();
+}
+
+namespace {
+
+// The local files a drag carries; none when it carries anything else.
+std::vector<std::string> droppedFiles(const QMimeData* data)
+{
+    std::vector<std::string> files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) return {};
+        files.push_back(url.toLocalFile().toStdString());
+    }
+    return files;
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_form && !droppedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::vector<std::string> files = droppedFiles(event->mimeData());
+    if (!m_form || files.empty()) return;
+    event->acceptProposedAction();
+    m_form->OpenWordFiles(files);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -17,6 +17,7 @@ inline constexpr std::string_view kZipCodesKey = "Zip Codes";
 inline constexpr std::string_view kShowWordKey = "Show word";
 inline constexpr std::string_view kShowAgainKey = "ShowAgain";
 inline constexpr std::string_view kDictionaryHostKey = "Dictionary host";
+inline constexpr std::string_view kLastFolderKey = "Last folder";
 
 std::string ReadSetting(SettingsBackend& store, std::string_view key, std::string_view defaultText);
 void WriteSetting(SettingsBackend& store, std::string_view key, std::string_view text);

@@ -23,6 +23,8 @@ public:
     virtual void setDialogTitle(const std::string& title) = 0;
     // "Name|pattern|Name|pattern|", the first filter selected when the dialog opens.
     virtual void setFilter(const std::string& filter) = 0;
+    // The folder the dialog opens in; empty: the platform's choice.
+    virtual void setInitialFolder(const std::string& folder) = 0;
     virtual void showOpen() = 0;
     virtual void showSave() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace kestrova {
 
@@ -25,13 +26,25 @@ QStringList qtNameFilters(const std::string& filter)
 
 namespace {
 
-void configure(QFileDialog& dialog, const std::string& title, const std::string& filter)
+// The extension of a filter's first pattern ("Text Files (*.txt)" gives "txt"; "*" gives none).
+QString suffixOf(const QString& nameFilter)
+{
+    const int dot = nameFilter.indexOf("*.");
+    if (dot < 0) return {};
+    QString suffix = nameFilter.mid(dot + 2);
+    suffix.truncate(suffix.indexOf(QRegularExpression("[ );]")));
+    return suffix == "*" ? QString() : suffix;
+}
+
+void configure(QFileDialog& dialog, const std::string& title, const std::string& filter,
+               const std::string& folder)
 {
     dialog.setObjectName("CommonDialog1");
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilters(qtNameFilters(filter));
     if (!dialog.nameFilters().isEmpty()) dialog.selectNameFilter(dialog.nameFilters().first());
+    if (!folder.empty()) dialog.setDirectory(QString::fromStdString(folder));
 }
 
 } // namespace
@@ -39,7 +52,7 @@ void configure(QFileDialog& dialog, const std::string& title, const std::string&
 void QtCommonDialog::showOpen()
 {
     QFileDialog dialog(m_parent);
-    configure(dialog, m_title, m_filter);
+    configure(dialog, m_title, m_filter, m_folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // No flag asks for existing files: a typed name that does not exist is returned as well.
     dialog.setFileMode((m_flags & kDialogMultipleSelection) ? QFileDialog::ExistingFiles
@@ -54,12 +67,15 @@ void QtCommonDialog::showOpen()
 void QtCommonDialog::showSave()
 {
     QFileDialog dialog(m_parent);
-    configure(dialog, m_title, m_filter);
+    configure(dialog, m_title, m_filter, m_folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite,
                      true); // an existing file is replaced without a question
-    dialog.setDefaultSuffix(QString());
+    // A name typed without an extension gets the chosen filter's: "results" is saved as "results.txt".
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     m_fileNames = {QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString()};
 }

@@ -22,6 +22,7 @@ public:
     void setFlags(long flags) override { m_flags = flags; }
     void setDialogTitle(const std::string& title) override { m_title = title; }
     void setFilter(const std::string& filter) override { m_filter = filter; }
+    void setInitialFolder(const std::string& folder) override { m_folder = folder; }
     void showOpen() override;
     void showSave() override;
 
@@ -31,6 +32,7 @@ private:
     long m_flags = 0;
     std::string m_title;
     std::string m_filter;
+    std::string m_folder;
 };
 
 // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|" as Qt's name filters; "*.*" means every file.

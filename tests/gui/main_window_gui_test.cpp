@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -499,6 +500,46 @@ TEST(MainWindowGui, SaveAndCopyTheResultsThroughTheRealDialogAndClipboard)
     p.click("PushButton13");
     ASSERT_EQ(p.launcher.started.size(), 1u);
     EXPECT_EQ(p.launcher.started[0].first, "/usr/bin/soffice");
+}
+
+TEST(MainWindowGui, ANameWithoutExtensionIsSavedAsTextAndTheNextDialogOpensInTheSameFolder)
+{
+    TempFolder folder;
+    Program p;
+    chooseInNextFileDialog(folder.path().string(), "results");
+    p.click("PushButton4");
+    EXPECT_EQ(readFile(folder.file("results.txt")), goldenFile("empty_results.txt"));
+    EXPECT_EQ(p.settings.value("Last folder"), folder.path().string());
+    QString opened;
+    answerNextDialog([&](QWidget& dialog) {
+        opened = dynamic_cast<QFileDialog&>(dialog).directory().absolutePath();
+        dialog.close();
+    });
+    p.click("PushButton3");
+    EXPECT_EQ(opened.toStdString(), folder.path().string());
+}
+
+TEST(MainWindowGui, WordFilesDroppedOnTheWindowLoadAsIfChosen)
+{
+    TempFolder folder;
+    const std::string first = folder.write("first.txt", "one two");
+    const std::string second = folder.write("second.txt", "three");
+    Program p;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(first)),
+                  QUrl::fromLocalFile(QString::fromStdString(second))});
+    const QPoint inside(10, 10);
+    QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&p.window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&p.window, &drop);
+    EXPECT_EQ(words(p.form), (std::vector<std::string>{"one", "two", "three"}));
+    QMimeData text;
+    text.setText("not a file");
+    QDragEnterEvent refused(inside, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&p.window, &refused);
+    EXPECT_FALSE(refused.isAccepted());
 }
 
 } // namespace

@@ -135,13 +135,14 @@ public:
     void setFlags(long value) override { flags = value; }
     void setDialogTitle(const std::string& value) override { title = value; }
     void setFilter(const std::string& value) override { filter = value; }
+    void setInitialFolder(const std::string& value) override { folder = value; }
     void showOpen() override { answer("open"); }
     void showSave() override { answer("save"); }
 
     std::deque<std::optional<std::vector<std::string>>> answers; // nothing: cancelled
     std::vector<std::string> shown;
     long flags = 0;
-    std::string title, filter;
+    std::string title, filter, folder;
 
 private:
     void answer(const std::string& kind);
