@@ -12,6 +12,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromUtf8(kestrova::kApplicationTitle));
     QApplication::setOrganizationName(QString::fromUtf8(kestrova::kOrganizationName));
     QApplication::setApplicationVersion(kestrova::kVersion);
+    QGuiApplication::setDesktopFileName(
+        "com.kestrova.Kestrova"); // the desktop matches the window to its entry
     kestrova::DesktopProgram program(QApplication::applicationDirPath().toStdString());
     std::vector<std::string> wordFiles; // "Open with" runs the program with the files to load
     for (const QString& argument : QApplication::arguments().mid(1))
