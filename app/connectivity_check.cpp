@@ -2,6 +2,7 @@
 
 #include "app/command_output.h"
 #include "common/application_name.h"
+#include "lookup/dictionary_host.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,7 +28,14 @@ bool pingReplied(std::string_view output)
 
 HostAndPort splitHostAndPort(std::string_view setting)
 {
-    HostAndPort at{std::string(setting)};
+    int defaultPort = setting == kDefaultDictionaryHost ? 443 : 80;
+    for (const auto& [scheme, port] : {std::pair{std::string_view("https://"), 443}, {"http://", 80}}) {
+        if (!setting.starts_with(scheme)) continue;
+        setting.remove_prefix(scheme.size());
+        defaultPort = port;
+    }
+    while (setting.ends_with('/')) setting.remove_suffix(1);
+    HostAndPort at{std::string(setting), defaultPort};
     std::size_t colon = std::string_view::npos;
     if (setting.starts_with('[')) { // an IPv6 address
         const std::size_t close = setting.find(']');

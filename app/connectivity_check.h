@@ -25,7 +25,8 @@ struct HostAndPort {
     int port = 80;
 };
 
-// "host", "host:8080", "[::1]:8080"; the port is 80 when none is given.
+// "host", "host:8080", "[::1]:8080", "https://host"; without a port, 443 for https and the default site
+// (reached over https), 80 otherwise.
 HostAndPort splitHostAndPort(std::string_view hostSetting);
 
 // True when the host answers a connection or a ping within the time limits.

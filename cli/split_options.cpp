@@ -21,8 +21,11 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption word{
         {"w", "word"}, "Add WORD as it stands (repeatable; goes before the files' words).", "WORD"};
-    QCommandLineOption host{"host", "Dictionary host for \"http://\" HOST \"/dictionary/\" WORD.",
-                            "HOST[:PORT]"};
+    QCommandLineOption host{
+        "host",
+        "Dictionary host: pages come from http://HOST/dictionary/WORD, or over https when "
+        "written https://HOST; 'offline' is --offline.",
+        "HOST[:PORT]"};
     QCommandLineOption offline{"offline", "Use the built-in offline dictionary instead of the web."};
     QCommandLineOption showWord{"show-word", "Rows read \"word - split\"."};
     QCommandLineOption format{

@@ -1,5 +1,7 @@
 #include "lookup/headword.h"
 
+#include "lookup/dictionary_host.h"
+
 #include <array>
 
 namespace kestrova {
@@ -30,7 +32,16 @@ std::string percentEncodeSegment(std::string_view word)
 
 std::string pageAddress(std::string_view host, std::string_view word)
 {
-    return "http://" + std::string(host) + "/dictionary/" + percentEncodeSegment(word);
+    // The default site answers over https, so nobody on the way reads the word list or rewrites its pages;
+    // a host of the user's own keeps plain http unless it is written with "https://".
+    std::string base;
+    if (host.starts_with("https://") || host.starts_with("http://")) {
+        base = host;
+        while (base.ends_with('/')) base.pop_back();
+    } else {
+        base = (host == kDefaultDictionaryHost ? "https://" : "http://") + std::string(host);
+    }
+    return base + "/dictionary/" + percentEncodeSegment(word);
 }
 
 std::string_view trimSpaces(std::string_view text)
@@ -56,6 +67,54 @@ std::string removeZeroWidth(std::string_view text)
             }
         }
         if (!skipped) out += text[i++];
+    }
+    return out;
+}
+
+namespace {
+
+// How a character of a headword is kept: as it is, as a space, or not at all.
+enum class Keep { AsIs, AsSpace, Not };
+
+Keep keepOf(char32_t c)
+{
+    if (c == '\n' || c == '\r' || c == '\t' || c == 0x2028 || c == 0x2029) return Keep::AsSpace;
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return Keep::Not; // C0, DEL and C1 controls
+    if (c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+        return Keep::Not; // bidirectional marks, embeddings, overrides and isolates
+    if ((c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF) return Keep::Not; // zero-width
+    return Keep::AsIs;
+}
+
+// The code point at `at` and its length in bytes; a stray byte stands for itself.
+std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length == 1 || at + length > text.size()) return {lead, 1};
+    char32_t c = lead & (0xFF >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return {lead, 1};
+        c = (c << 6) | (byte(at + i) & 0x3F);
+    }
+    return {c, length};
+}
+
+} // namespace
+
+std::optional<std::string> cleanHeadword(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [c, length] = codePointAt(text, at);
+        const Keep keep = keepOf(c);
+        if (keep == Keep::AsSpace) out += ' ';
+        if (keep == Keep::AsIs) out.append(text.substr(at, length));
+        if (keep != Keep::Not && ++characters > kLongestHeadword) return std::nullopt;
+        at += length;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // From a word to its page address, and from the headword on that page to a result row.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@ struct SplitResult {
     int count = 0;     // pieces; 0 for an empty split
 };
 
-// "http://" + host + "/dictionary/" + the word as one percent-encoded path segment (UTF-8).
+// The host's address + "/dictionary/" + the word as one percent-encoded path segment (UTF-8). The default
+// site is reached over https; another host over http, unless it is written as "https://host".
 std::string pageAddress(std::string_view host, std::string_view word);
 std::string percentEncodeSegment(std::string_view word);
 
@@ -22,6 +24,12 @@ std::string_view trimSpaces(std::string_view text);
 
 // Zero-width characters (U+200B, U+200C, U+200D, U+2060, U+FEFF) that pages put between syllables.
 std::string removeZeroWidth(std::string_view text);
+
+// A headword as it may reach a table, a terminal or a file: line breaks and tabs become spaces; control
+// characters, bidirectional controls and zero-width characters are removed. Nothing for text longer than
+// a headword can be (kLongestHeadword characters), which is no headword.
+inline constexpr std::size_t kLongestHeadword = 200;
+std::optional<std::string> cleanHeadword(std::string_view text);
 
 // One leading "1"-"9" removed, every U+0020 made a middle dot, pieces counted.
 SplitResult headwordToSplit(std::string_view headword);

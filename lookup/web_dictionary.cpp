@@ -33,9 +33,11 @@ const HtmlElement* presentDayHeadword(const PageDocument& page)
     return nullptr;
 }
 
-SplitResult splitOf(const std::string& headword)
+std::optional<SplitResult> splitOf(const std::string& headword)
 {
-    return headwordToSplit(trimSpaces(removeZeroWidth(headword)));
+    const std::optional<std::string> clean = cleanHeadword(headword);
+    if (!clean) return std::nullopt;
+    return headwordToSplit(trimSpaces(*clean));
 }
 
 class WebEntry final : public DictionaryEntry {

@@ -148,7 +148,7 @@ TEST(CheckOnline, AHostThatTakesTheConnectionNeedsNoPing)
     CountingEventLoop events;
     ScriptedMessageBox box;
     CheckOnline("www.merriam-webster.com", processes, probe, events, box);
-    EXPECT_EQ(probe.asked, std::vector<std::string>{"www.merriam-webster.com:80"});
+    EXPECT_EQ(probe.asked, std::vector<std::string>{"www.merriam-webster.com:443"});
     EXPECT_TRUE(processes.commands.empty());
     EXPECT_TRUE(box.shown.empty());
 }
@@ -161,6 +161,8 @@ TEST(CheckOnline, HostSettingsAreReadWithTheirPorts)
     EXPECT_EQ(splitHostAndPort("[::1]:9000").host, "::1");
     EXPECT_EQ(splitHostAndPort("[::1]:9000").port, 9000);
     EXPECT_EQ(splitHostAndPort("host:x").port, 0);
+    EXPECT_EQ(splitHostAndPort("https://secure.example/").host, "secure.example");
+    EXPECT_EQ(splitHostAndPort("https://secure.example/").port, 443);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST(Form1, StartUpRunsEveryStepInItsOrder)
                                                    "splash picture a.png", "splash shown", "splash hidden"}));
     EXPECT_TRUE(h.processes.commands.empty());
     h.form.Form_Shown();
-    EXPECT_EQ(h.probe.asked, std::vector<std::string>{"www.merriam-webster.com:80"});
+    EXPECT_EQ(h.probe.asked, std::vector<std::string>{"www.merriam-webster.com:443"});
     EXPECT_EQ(h.processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 www.merriam-webster.com"});
     EXPECT_EQ(h.journal.back(), "message You must be online to use this software accurately.");
     EXPECT_EQ(h.messages.shown[0].title, "Kestrova");

@@ -48,11 +48,29 @@ TEST(Headword, TrimsOnlyThePlainSpaceAndDropsZeroWidthMarks)
 TEST(Headword, EncodesTheWordAsOnePathSegment)
 {
     EXPECT_EQ(pageAddress("example.org", "baby"), "http://example.org/dictionary/baby");
+    EXPECT_EQ(pageAddress("www.merriam-webster.com", "baby"),
+              "https://www.merriam-webster.com/dictionary/baby");
+    EXPECT_EQ(pageAddress("https://example.org/", "baby"), "https://example.org/dictionary/baby");
     EXPECT_EQ(pageAddress("h:8080", " New Hampshire "), "http://h:8080/dictionary/%20New%20Hampshire%20");
     EXPECT_EQ(percentEncodeSegment("a/b?c#d%e"), "a%2Fb%3Fc%23d%25e");
     EXPECT_EQ(percentEncodeSegment("tab\there\x01"), "tab%09here%01");
     EXPECT_EQ(percentEncodeSegment("caf\xC3\xA9"), "caf%C3%A9");
     EXPECT_EQ(percentEncodeSegment(".."), "%2E%2E");
+}
+
+} // namespace
+} // namespace kestrova
+
+namespace kestrova {
+namespace {
+
+TEST(Headword, ControlAndBidirectionalCharactersNeverReachTheOutput)
+{
+    EXPECT_EQ(cleanHeadword("ba\x1B[2J\x07·by\xE2\x80\xAE\xC2\x9B"), "ba[2J·by");
+    EXPECT_EQ(cleanHeadword("well\nbe\r\ning\tx"), "well be  ing x");
+    EXPECT_EQ(cleanHeadword(std::string(200, 'a')), std::string(200, 'a'));
+    EXPECT_EQ(cleanHeadword(std::string(201, 'a')), std::nullopt); // longer than a headword can be
+    EXPECT_EQ(cleanHeadword(std::string(300, '\x01')), "");        // what is removed does not count
 }
 
 } // namespace
