@@ -134,6 +134,13 @@ bool writeOutput(const SplitOptions& options, const std::string& text, FileSyste
     }
 }
 
+// Says that the output file was left as it was, and gives the exit status of bad input.
+int keepOutput(const SplitOptions& options, BatchStreams& streams)
+{
+    if (options.output) streams.errors << kProgram << *options.output << " was left as it was\n";
+    return 2;
+}
+
 } // namespace
 
 int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams& streams)
@@ -144,6 +151,7 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
     if (options.listOnly) {
         std::string list;
         for (int row = 1; row <= words.count(); ++row) (list += words.text(row)) += '\n';
+        if (!inputGood && options.output) return keepOutput(options, streams);
         return writeOutput(options, list, files, streams) && inputGood ? 0 : 2;
     }
 
@@ -160,6 +168,12 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
     const LookupSummary summary = lookup.run(trap, target, *dictionary, options.jobs);
     for (const std::string& line : summaryLines(summary)) streams.errors << kProgram << line << "\n";
 
+    // Results that are no results never replace earlier ones: bad input, or not one page loaded.
+    if (!inputGood && options.output) return keepOutput(options, streams);
+    if (options.output && summary.done > 0 && summary.notLoaded == summary.done) {
+        keepOutput(options, streams);
+        return 1;
+    }
     bool written = true;
     if (options.format == OutputFormat::Xlsx) {
         const int before = state.reports;

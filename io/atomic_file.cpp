@@ -23,12 +23,20 @@ void writeAll(FileSystem& files, int handle, std::string_view bytes)
 
 } // namespace
 
-void writeFileAtomically(FileSystem& files, const std::string& path, std::string_view bytes)
+void writeFileAtomically(FileSystem& files, const std::string& requested, std::string_view bytes)
 {
-    if (files.isDirectory(path)) fail(path, std::make_error_code(std::errc::is_a_directory));
+    // A symbolic link is followed: its target is replaced, and the link stays.
+    std::string path;
+    const FileSystem::Kind kind = files.kindOf(requested, path);
+    if (kind == FileSystem::Kind::Directory) fail(requested, std::make_error_code(std::errc::is_a_directory));
+    if (kind == FileSystem::Kind::Other) { // a FIFO or a device cannot be replaced: write through it
+        if (const std::error_code error = files.writeThrough(path, bytes)) fail(requested, error);
+        return;
+    }
     std::string temporary;
     int handle = -1;
-    if (const std::error_code error = files.createTemporaryBeside(path, temporary, handle)) fail(path, error);
+    if (const std::error_code error = files.createTemporaryBeside(path, temporary, handle))
+        fail(requested, error);
 
     std::error_code error;
     try {
@@ -42,7 +50,7 @@ void writeFileAtomically(FileSystem& files, const std::string& path, std::string
     if (!error) error = files.rename(temporary, path);
     if (error) {
         files.remove(temporary);
-        fail(path, error);
+        fail(requested, error);
     }
 }
 

@@ -22,7 +22,12 @@ public:
     virtual std::error_code close(int handle) = 0;
     virtual std::error_code rename(const std::string& from, const std::string& to) = 0;
     virtual void remove(const std::string& path) = 0;
-    virtual bool isDirectory(const std::string& path) = 0;
+
+    enum class Kind { Missing, Regular, Directory, Other };
+    // What is at the path, following symbolic links; `target` is the path a link leads to, or the path.
+    virtual Kind kindOf(const std::string& path, std::string& target) = 0;
+    // Writes the bytes into an existing file that cannot be replaced (a FIFO, a device).
+    virtual std::error_code writeThrough(const std::string& path, std::string_view bytes) = 0;
 };
 
 } // namespace kestrova

@@ -1,6 +1,7 @@
 #include "backends/posix/posix_file_system.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -42,8 +43,13 @@ std::error_code PosixFileSystem::createTemporaryBeside(const std::string& target
     const std::filesystem::path file(target);
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     path = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    deferSignals();
     handle = ::mkstemp(path.data());
-    if (handle < 0) return lastError();
+    if (handle < 0) {
+        const std::error_code error = lastError();
+        deliverSignals();
+        return error;
+    }
     matchPermissions(handle, target);
     return {};
 }
@@ -73,18 +79,69 @@ std::error_code PosixFileSystem::close(int handle)
 
 std::error_code PosixFileSystem::rename(const std::string& from, const std::string& to)
 {
-    return checked(std::rename(from.c_str(), to.c_str()));
+    const std::error_code error = checked(std::rename(from.c_str(), to.c_str()));
+    if (!error) deliverSignals(); // the temporary file is gone: it is the target now
+    return error;
 }
 
 void PosixFileSystem::remove(const std::string& path)
 {
     ::unlink(path.c_str());
+    deliverSignals();
 }
 
-bool PosixFileSystem::isDirectory(const std::string& path)
+PosixFileSystem::Kind PosixFileSystem::kindOf(const std::string& path, std::string& target)
 {
-    std::error_code ignored;
-    return std::filesystem::is_directory(path, ignored);
+    std::error_code error;
+    target = path;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+        if (!error) target = resolved.string();
+    }
+    const std::filesystem::file_status status = std::filesystem::status(target, error);
+    switch (status.type()) {
+    case std::filesystem::file_type::not_found:
+        return Kind::Missing;
+    case std::filesystem::file_type::regular:
+        return Kind::Regular;
+    case std::filesystem::file_type::directory:
+        return Kind::Directory;
+    default:
+        return error ? Kind::Missing : Kind::Other;
+    }
+}
+
+std::error_code PosixFileSystem::writeThrough(const std::string& path, std::string_view bytes)
+{
+    const int handle = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (handle < 0) return lastError();
+    std::error_code error;
+    while (!bytes.empty() && !error) {
+        std::size_t written = 0;
+        error = write(handle, bytes, written);
+        bytes.remove_prefix(written);
+        if (!error && written == 0) error = std::make_error_code(std::errc::no_space_on_device);
+    }
+    const std::error_code closed = close(handle);
+    return error ? error : closed;
+}
+
+void PosixFileSystem::deferSignals()
+{
+    if (m_temporaries++ > 0) return;
+    sigset_t termination;
+    sigemptyset(&termination);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&termination, signal);
+    sigprocmask(SIG_BLOCK, &termination, nullptr);
+}
+
+void PosixFileSystem::deliverSignals()
+{
+    if (m_temporaries == 0 || --m_temporaries > 0) return;
+    sigset_t termination;
+    sigemptyset(&termination);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&termination, signal);
+    sigprocmask(SIG_UNBLOCK, &termination, nullptr);
 }
 
 } // namespace kestrova

@@ -13,7 +13,15 @@ public:
     std::error_code close(int handle) override;
     std::error_code rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;
-    bool isDirectory(const std::string& path) override;
+    Kind kindOf(const std::string& path, std::string& target) override;
+    std::error_code writeThrough(const std::string& path, std::string_view bytes) override;
+
+private:
+    // While a temporary file of ours exists, SIGINT, SIGTERM and SIGHUP wait, so that they never leave it
+    // behind: they arrive once it is renamed or removed.
+    void deferSignals();
+    void deliverSignals();
+    int m_temporaries = 0;
 };
 
 } // namespace kestrova

@@ -10,8 +10,11 @@
 
 #include <QProcess>
 
+#include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 
 namespace kestrova {
 namespace {
@@ -139,6 +142,42 @@ TEST(BatchSession, TheProgramWritesItsOutputFileAndExitStatus)
     EXPECT_EQ(program.exitCode(), 2);
     EXPECT_EQ(program.readAllStandardError(),
               "kestrova-split: unknown option '--bogus'\nTry 'kestrova-split --help'.\n");
+}
+
+// Earlier results survive a typo in an input name, a run whose pages all failed, and a kill mid-run.
+TEST(BatchSession, TheOutputFileIsLeftAsItWasWhenThereAreNoResultsToPutInIt)
+{
+    TempFolder folder;
+    const std::string out = folder.write("out.txt", "earlier results");
+    Batch typo;
+    EXPECT_EQ(typo.run({"--offline", "-o", out, folder.file("typo.txt")}), 2);
+    Batch unreachable;
+    EXPECT_EQ(unreachable.run({"--host", "127.0.0.1:" + std::to_string(closedPort()), "-o", out, "-w", "a"}),
+              1);
+    EXPECT_EQ(unreachable.errors.str(),
+              "kestrova-split: 'a': connection refused\n"
+              "kestrova-split: 1 word could not be looked up (connection refused): a\n"
+              "kestrova-split: " +
+                  out + " was left as it was\n");
+    EXPECT_EQ(readFile(out), "earlier results");
+
+    PageServer server;
+    server.routes().Get("/dictionary/slow", [](const httplib::Request&, httplib::Response& r) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        r.set_content(headwordPage("slow"), "text/html");
+    });
+    server.start();
+    for (int signal : {SIGINT, SIGTERM}) {
+        QProcess program;
+        program.start(KESTROVA_PROGRAM_KESTROVA_SPLIT, {"--host", QString::fromStdString(server.host()), "-o",
+                                                        QString::fromStdString(out), "-w", "slow"});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(readFile(out), "earlier results");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace kestrova {
@@ -44,7 +45,11 @@ public:
                                       : m_real.rename(from, to);
     }
     void remove(const std::string& path) override { m_real.remove(path); }
-    bool isDirectory(const std::string& path) override { return m_real.isDirectory(path); }
+    Kind kindOf(const std::string& path, std::string& target) override { return m_real.kindOf(path, target); }
+    std::error_code writeThrough(const std::string& path, std::string_view bytes) override
+    {
+        return m_real.writeThrough(path, bytes);
+    }
 
 private:
     PosixFileSystem m_real;
@@ -105,6 +110,27 @@ TEST(AtomicFile, AReadOnlyFolderOrAFolderNameWritesNothing)
     EXPECT_EQ(readFile("/proc/version"), before);
     EXPECT_THROW(writeFileAtomically(files, folder.path().string(), "x"), Failure);
     EXPECT_THROW(writeFileAtomically(files, folder.file("no/such/folder/file.txt"), "x"), Failure);
+}
+
+TEST(AtomicFile, ALinkKeepsPointingAtTheReplacedTargetAndAFifoIsWrittenThrough)
+{
+    PosixFileSystem files;
+    TempFolder folder;
+    const std::string target = folder.write("real.txt", "old");
+    const std::string link = folder.file("link.txt");
+    std::filesystem::create_symlink(target, link);
+    writeFileAtomically(files, link, "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(target), "new");
+
+    const std::string fifo = folder.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = readFile(fifo); });
+    writeFileAtomically(files, fifo, "through");
+    reader.join();
+    EXPECT_EQ(received, "through");
+    EXPECT_EQ(filesIn(folder), 3u); // no temporary file beside them
 }
 
 } // namespace
