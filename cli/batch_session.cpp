@@ -13,6 +13,7 @@
 #include "lookup/syllable_lookup.h"
 #include "model/results_columns.h"
 
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -108,6 +109,10 @@ bool readWords(const SplitOptions& options, ListView& words, BatchStreams& strea
                 streams.errors << kProgram << file << ": File not found\n";
                 good = false;
             } else {
+                // Opening a FIFO waits for its writer: say so rather than hang without a word.
+                std::error_code ignored;
+                if (streams.progressOnTerminal && std::filesystem::is_fifo(file, ignored))
+                    streams.errors << kProgram << "waiting for a writer on " << file << "\n";
                 readWordFile(file, append);
             }
         } catch (const std::exception& failure) {

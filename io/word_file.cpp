@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -72,45 +73,100 @@ std::size_t separatorAt(const char* p, const char* end)
     }
 }
 
+// Calls use with each word of the text; words longer than kLongestWordBytes are counted in `skipped`
+// instead.
+template <class Use> void forEachWord(std::string_view text, Use&& use, std::size_t* skipped = nullptr)
+{
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        for (std::size_t separator; p < end && (separator = separatorAt(p, end)) > 0;) p += separator;
+        const char* start = p;
+        while (p < end && separatorAt(p, end) == 0) ++p;
+        const std::size_t length = static_cast<std::size_t>(p - start);
+        if (length == 0) continue;
+        if (length > kLongestWordBytes) {
+            if (skipped) ++*skipped;
+            continue;
+        }
+        use(std::string_view(start, length));
+    }
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 constexpr std::size_t kPieceBytes = 1 << 20;
 
+// The byte just after the last separator of the text, or 0 when it has none.
+std::size_t endOfLastSeparator(std::string_view text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && !kSeparators[static_cast<unsigned char>(text[end - 1])]) --end;
+    return end;
+}
+
 class File {
 public:
-    explicit File(const std::string& path) : m_path(path), m_file(std::fopen(path.c_str(), "rb"))
+    explicit File(const std::string& path) : m_path(path)
     {
+        std::error_code error;
+        const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+        if (type == std::filesystem::file_type::character || type == std::filesystem::file_type::block ||
+            type == std::filesystem::file_type::socket) {
+            throw Failure("cannot read '" + path + "': it is a device, not a file of words");
+        }
+        m_seekable = type == std::filesystem::file_type::regular;
+        m_file.reset(std::fopen(path.c_str(), "rb"));
         if (!m_file) throw Failure("cannot open '" + path + "': " + std::strerror(errno));
     }
 
+    // A regular file can be read twice; a pipe or a FIFO only once.
+    bool seekable() const { return m_seekable; }
+    std::size_t longWordsSkipped() const { return m_skipped; }
+
     // Calls use with pieces of the file that each end just after a separator (or at the end of the
-    // file), so that no word and no UTF-8 sequence is ever cut in two.
+    // file), so that no word and no UTF-8 sequence is ever cut in two. A word longer than a piece can
+    // hold is skipped as it is read, so that memory stays bounded.
     template <class Use> void forEachPiece(Use&& use)
     {
-        std::rewind(m_file.get());
+        if (m_seekable) std::rewind(m_file.get());
+        m_skipped = 0;
         std::string buffer;
         std::size_t carried = 0;
+        bool skipping = false; // inside a word too long to keep
         while (true) {
             buffer.resize(carried + kPieceBytes);
             const std::size_t got = std::fread(buffer.data() + carried, 1, kPieceBytes, m_file.get());
             if (std::ferror(m_file.get()))
                 throw Failure("cannot read '" + m_path + "': " + std::strerror(errno));
-            const std::size_t size = carried + got;
+            std::size_t size = carried + got;
+            if (skipping) {
+                std::size_t from = 0;
+                while (from < size && !kSeparators[static_cast<unsigned char>(buffer[from])]) ++from;
+                if (from == size) {
+                    if (got == 0) return;
+                    carried = 0;
+                    continue;
+                }
+                buffer.erase(0, from);
+                size -= from;
+                skipping = false;
+            }
             if (got == 0) {
                 if (size > 0) use(std::string_view(buffer.data(), size));
                 return;
             }
-            std::size_t end = size;
-            while (end > 0 && !kSeparators[static_cast<unsigned char>(buffer[end - 1])]) --end;
-            if (end == 0) { // one word longer than a piece: read on
-                carried = size;
-                continue;
-            }
-            use(std::string_view(buffer.data(), end));
+            const std::size_t end = endOfLastSeparator(std::string_view(buffer.data(), size));
+            if (end > 0) use(std::string_view(buffer.data(), end));
             buffer.erase(0, end);
             carried = size - end;
+            if (carried > kLongestWordBytes) { // the start of a word too long to keep
+                ++m_skipped;
+                skipping = true;
+                carried = 0;
+            }
         }
     }
 
@@ -130,9 +186,23 @@ public:
         return utf8::fromUtf16(bytes, mark == utf8::Utf16Mark::LittleEndian);
     }
 
+    void refuseBinary(std::string_view piece) const
+    {
+        if (piece.find('\0') != std::string_view::npos)
+            throw Failure("cannot read '" + m_path + "': it is not a text file");
+    }
+
+    [[noreturn]] void reportSkipped(std::size_t words) const
+    {
+        throw Failure("'" + m_path + "': " + std::to_string(words) + (words == 1 ? " word" : " words") +
+                      " longer than " + std::to_string(kLongestWordBytes) + " bytes skipped");
+    }
+
 private:
     std::string m_path;
     std::unique_ptr<std::FILE, FileCloser> m_file;
+    bool m_seekable = false;
+    std::size_t m_skipped = 0;
 };
 
 } // namespace
@@ -140,70 +210,103 @@ private:
 std::size_t countWords(std::string_view text)
 {
     std::size_t words = 0;
-    bool inWord = false;
-    const char* end = text.data() + text.size();
-    for (const char* p = text.data(); p < end;) {
-        const std::size_t separator = separatorAt(p, end);
-        words += separator == 0 && !inWord;
-        inWord = separator == 0;
-        p += separator == 0 ? 1 : separator;
-    }
+    forEachWord(text, [&](std::string_view) { ++words; });
     return words;
 }
 
-void splitWords(std::string_view text, const AppendWords& append, std::size_t batchSize)
+void splitWords(std::string_view text, const AppendWords& append, std::size_t batchSize, std::size_t* skipped)
 {
     std::vector<std::string_view> batch;
     batch.reserve(std::min<std::size_t>(batchSize, text.size() / 4 + 1));
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p < end) {
-        for (std::size_t separator; p < end && (separator = separatorAt(p, end)) > 0;) p += separator;
-        const char* start = p;
-        while (p < end && separatorAt(p, end) == 0) ++p;
-        if (p > start) {
-            batch.emplace_back(start, static_cast<std::size_t>(p - start));
+    forEachWord(
+        text,
+        [&](std::string_view word) {
+            batch.push_back(word);
             if (batch.size() == batchSize) {
                 append(batch);
                 batch.clear();
             }
-        }
-    }
+        },
+        skipped);
     if (!batch.empty()) append(batch);
 }
 
-void readWordFile(const std::string& path, const AppendWords& append,
-                  const std::function<void(std::size_t words, std::size_t bytes)>& reserve)
+namespace {
+
+// A file that can be read twice: the first pass decides the encoding over the whole file and counts the
+// words, the second splits them.
+void readTwice(File& file, const AppendWords& append, const ReserveRoom& reserve, std::size_t& skipped)
 {
-    File file(path);
-    if (const std::optional<std::string> wide = file.utf16Text()) { // as Notepad saves "Unicode"
-        if (reserve) reserve(countWords(*wide), wide->size());
-        splitWords(*wide, append);
-        return;
-    }
-    bool valid = true;
+    bool valid = true, first = true;
     std::size_t words = 0, windows1252Words = 0, bytes = 0;
     file.forEachPiece([&](std::string_view piece) {
+        file.refuseBinary(piece);
         valid = valid && utf8::isValid(piece);
-        words += countWords(piece);
         windows1252Words += countWindows1252Words(piece);
+        words += countWords(first ? utf8::withoutUtf8Mark(piece) : piece);
         bytes += piece.size();
+        first = false;
     });
     if (reserve) reserve(valid ? words : windows1252Words, bytes);
-    bool first = true;
+    first = true;
     file.forEachPiece([&](std::string_view piece) {
         if (first && valid) piece = utf8::withoutUtf8Mark(piece);
         first = false;
         if (valid) {
-            splitWords(piece, append);
+            splitWords(piece, append, kWordsPerBatch, &skipped);
         } else {
-            splitWords(utf8::fromWindows1252(piece), append);
+            splitWords(utf8::fromWindows1252(piece), append, kWordsPerBatch, &skipped);
         }
     });
 }
 
+// A pipe or a FIFO, read once: each piece is read as UTF-8 when it is valid UTF-8, else as Windows-1252.
+void readOnce(File& file, const AppendWords& append, std::size_t& skipped)
+{
+    bool first = true, wide = false;
+    std::string wideBytes;
+    utf8::Utf16Mark mark = utf8::Utf16Mark::None;
+    file.forEachPiece([&](std::string_view piece) {
+        if (first && (mark = utf8::utf16Mark(piece)) != utf8::Utf16Mark::None) wide = true;
+        if (wide) {
+            wideBytes.append(piece.substr(first ? 2 : 0));
+            first = false;
+            return;
+        }
+        file.refuseBinary(piece);
+        if (first) piece = utf8::withoutUtf8Mark(piece);
+        first = false;
+        if (utf8::isValid(piece)) {
+            splitWords(piece, append, kWordsPerBatch, &skipped);
+        } else {
+            splitWords(utf8::fromWindows1252(piece), append, kWordsPerBatch, &skipped);
+        }
+    });
+    if (wide)
+        splitWords(utf8::fromUtf16(wideBytes, mark == utf8::Utf16Mark::LittleEndian), append, kWordsPerBatch,
+                   &skipped);
+}
+
+} // namespace
+
+void readWordFile(const std::string& path, const AppendWords& append, const ReserveRoom& reserve)
+{
+    File file(path);
+    std::size_t skipped = 0;
+    if (!file.seekable()) {
+        readOnce(file, append, skipped);
+    } else if (const std::optional<std::string> wide = file.utf16Text()) { // as Notepad saves "Unicode"
+        if (reserve) reserve(countWords(*wide), wide->size());
+        splitWords(*wide, append, kWordsPerBatch, &skipped);
+    } else {
+        readTwice(file, append, reserve, skipped);
+    }
+    skipped += file.longWordsSkipped();
+    if (skipped > 0) file.reportSkipped(skipped);
+}
+
 void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages,
-                  const std::function<void(std::size_t words, std::size_t bytes)>& reserve)
+                  const ReserveRoom& reserve)
 {
     if (!FileExists(path)) {
         messages.show("File not found", std::string(kApplicationTitle), MessageIcon::None);

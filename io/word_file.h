@@ -16,23 +16,32 @@ namespace kestrova {
 
 // Receives the words in file order, in batches.
 using AppendWords = std::function<void(std::span<const std::string_view> words)>;
+// Hears how many words and bytes are coming, before the first word.
+using ReserveRoom = std::function<void(std::size_t words, std::size_t bytes)>;
+
+// No word is longer: a longer run of letters in a word file is skipped and reported.
+inline constexpr std::size_t kLongestWordBytes = 1000;
+inline constexpr std::size_t kWordsPerBatch = 65536;
 
 // The number of words of the text, so that a list can make room for them at once.
 std::size_t countWords(std::string_view text);
 
-// Calls append with the words of the UTF-8 text, in batches of at most batchSize words.
-void splitWords(std::string_view text, const AppendWords& append, std::size_t batchSize = 65536);
+// Calls append with the words of the UTF-8 text, in batches of at most batchSize words; words longer than
+// kLongestWordBytes are left out and counted in `skipped` when it is given.
+void splitWords(std::string_view text, const AppendWords& append, std::size_t batchSize = kWordsPerBatch,
+                std::size_t* skipped = nullptr);
 
-// Appends the words of the file, read a piece at a time so that a long file never sits in memory
-// whole: one pass decides the encoding and counts the words for reserve, a second one splits them.
-// Throws Failure naming the file when it cannot be read.
-void readWordFile(const std::string& path, const AppendWords& append,
-                  const std::function<void(std::size_t words, std::size_t bytes)>& reserve = {});
+// Appends the words of the file, read a piece at a time so that a long file never sits in memory whole.
+// A regular file is read twice: one pass decides the encoding and counts the words for reserve, the
+// second splits them. A pipe or a FIFO is read once, each piece in the encoding it is valid in. Throws
+// Failure naming the file when it cannot be read, is not text (a device, NUL bytes), or held words too
+// long to be words (after appending the others).
+void readWordFile(const std::string& path, const AppendWords& append, const ReserveRoom& reserve = {});
 
 // Appends the words of the file. A missing file shows "File not found" and reads nothing; any other
 // failure throws, after the words read before it were appended. reserve, when given, hears of the
 // number of words before the first is appended.
 void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages,
-                  const std::function<void(std::size_t words, std::size_t bytes)>& reserve = {});
+                  const ReserveRoom& reserve = {});
 
 } // namespace kestrova

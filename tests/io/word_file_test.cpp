@@ -1,8 +1,13 @@
+#include "common/failure.h"
 #include "io/word_file.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
 
+#include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace kestrova {
 namespace {
@@ -55,18 +60,71 @@ std::vector<std::string> wordsOfFile(const std::string& path)
 TEST(WordFile, PiecesOfALongFileNeverCutAWordOrACharacter)
 {
     TempFolder folder;
-    std::string text(1 << 20, 'a'); // a word as long as a piece
+    std::string text(kLongestWordBytes, 'a'); // the longest word there is
     text += " caf\xC3\xA9 ";
     for (int i = 0; i < 300000; ++i) text += "w\xC3\xA9" + std::to_string(i) + (i % 2 ? "\n" : " ");
     const std::vector<std::string> words = wordsOfFile(folder.write("long.txt", text));
     ASSERT_EQ(words.size(), 300002u);
-    EXPECT_EQ(words[0].size(), std::size_t(1) << 20);
+    EXPECT_EQ(words[0].size(), kLongestWordBytes);
     EXPECT_EQ(words[1], "caf\xC3\xA9");
     EXPECT_EQ(words.back(), "w\xC3\xA9"
                             "299999");
-    std::string latin(3 << 20, 'x');
+    std::string latin;
+    for (int i = 0; i < 300000; ++i) latin += "word ";
     latin += " caf\xE9"; // one byte that is not UTF-8, far past the first piece
     EXPECT_EQ(wordsOfFile(folder.write("latin.txt", latin)).back(), "caf\xC3\xA9");
+}
+
+// Longer runs are no words: each is skipped (memory stays bounded however long it is), the file's other
+// words are kept, and the file is reported once.
+TEST(WordFile, RunsLongerThanAWordAreSkippedAndReported)
+{
+    TempFolder folder;
+    const std::string text =
+        std::string(kLongestWordBytes + 1, 'a') + " kept " + std::string(5 << 20, 'b') + "\nlast";
+    const std::string path = folder.write("long.txt", text);
+    std::vector<std::string> words;
+    const AppendWords append = [&](std::span<const std::string_view> got) {
+        words.insert(words.end(), got.begin(), got.end());
+    };
+    EXPECT_THAT([&] { readWordFile(path, append); },
+                ::testing::ThrowsMessage<Failure>("'" + path + "': 2 words longer than 1000 bytes skipped"));
+    EXPECT_EQ(words, (std::vector<std::string>{"kept", "last"}));
+}
+
+TEST(WordFile, DevicesBinaryFilesAndFoldersAreNoWordFiles)
+{
+    TempFolder folder;
+    const AppendWords ignore = [](std::span<const std::string_view>) {};
+    EXPECT_THAT(
+        [&] { readWordFile("/dev/zero", ignore); },
+        ::testing::ThrowsMessage<Failure>("cannot read '/dev/zero': it is a device, not a file of words"));
+    const std::string binary = folder.write("binary.txt", std::string("abc\0def", 7));
+    EXPECT_THAT([&] { readWordFile(binary, ignore); },
+                ::testing::ThrowsMessage<Failure>("cannot read '" + binary + "': it is not a text file"));
+    EXPECT_THAT(
+        [&] { readWordFile(folder.path().string(), ignore); },
+        ::testing::ThrowsMessage<Failure>("cannot read '" + folder.path().string() + "': Is a directory"));
+}
+
+// A pipe or a FIFO can be read only once; what arrives through it is read all the same.
+TEST(WordFile, AFifoIsReadOnceAndNothingIsLost)
+{
+    TempFolder folder;
+    const std::string fifo = folder.file("words.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::ofstream out(fifo, std::ios::binary);
+        out << "\xEF\xBB\xBF"
+            << "alpha beta\n"
+            << std::string(3 << 20, ' ') << "gamma";
+    });
+    std::vector<std::string> words;
+    readWordFile(fifo, [&](std::span<const std::string_view> got) {
+        words.insert(words.end(), got.begin(), got.end());
+    });
+    writer.join();
+    EXPECT_EQ(words, (std::vector<std::string>{"alpha", "beta", "gamma"}));
 }
 
 TEST(WordFile, LineEndingsEncodingsAndByteOrderMark)
@@ -82,6 +140,7 @@ TEST(WordFile, LineEndingsEncodingsAndByteOrderMark)
                                                   "one two\r\nthree caf\xC3\xA9")),
               expected);
     EXPECT_EQ(wordsOfFile(folder.write("cp.txt", "one two\r\nthree caf\xE9")), expected);
+    EXPECT_EQ(wordsOfFile(folder.write("mark-only.txt", "\xEF\xBB\xBF\n")), std::vector<std::string>{});
     const std::string utf16le("\xFF\xFEo\0n\0e\0 \0t\0w\0o\0\r\0\n\0t\0h\0r\0e\0e\0 \0c\0a\0f\0\xE9\0", 40);
     EXPECT_EQ(wordsOfFile(folder.write("wide.txt", utf16le)), expected);
     std::string utf16be = utf16le;
