@@ -48,15 +48,29 @@ std::string tagNameOf(const GumboNode* node)
     return name;
 }
 
-ParsedHtml::ParsedHtml(std::string_view utf8)
-    : m_output(gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size()))
+namespace {
+
+// Parse errors are not read; keeping a record of each (a page of NUL bytes makes one per byte) costs memory.
+GumboOptions parseOptions()
 {
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+    return options;
+}
+
+} // namespace
+
+ParsedHtml::ParsedHtml(std::string_view utf8) : m_output(nullptr)
+{
+    const GumboOptions options = parseOptions();
+    m_output = gumbo_parse_with_options(&options, utf8.data(), utf8.size());
     index(m_output->root);
 }
 
 ParsedHtml::~ParsedHtml()
 {
-    gumbo_destroy_output(&kGumboDefaultOptions, m_output);
+    const GumboOptions options = parseOptions();
+    gumbo_destroy_output(&options, m_output);
 }
 
 void ParsedHtml::index(GumboNode* root)

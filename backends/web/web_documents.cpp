@@ -1,6 +1,7 @@
 #include "backends/web/web_documents.h"
 
 #include "backends/web/network_failure.h"
+#include "backends/web/page_bounds.h"
 #include "backends/web/page_charset.h"
 #include "backends/web/parsed_html.h"
 #include "common/failure.h"
@@ -61,6 +62,14 @@ private:
         if (m_body.size() > m_limit) fail("page larger than the limit");
     }
 
+    // Qt gives a compressed body it cannot decompress as an empty page, with no error (and drops the
+    // Content-Length it could be told by); no dictionary page is empty.
+    bool undecompressed() const
+    {
+        const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+        return !encoding.isEmpty() && encoding != "identity" && m_body.isEmpty();
+    }
+
     // Ends the transfer; safe inside the reply's own signals, where the reply must not be deleted.
     void stopTransfer()
     {
@@ -87,12 +96,15 @@ private:
         const QNetworkReply::NetworkError error = m_reply->error();
         if (status >= 500) return fail("the server answered HTTP " + std::to_string(status));
         if (!pageArrived(status, error)) return fail(describeNetworkFailure(error));
+        if (undecompressed()) return fail("the page could not be decompressed");
         const std::string contentType =
             m_reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
         stopTransfer();
-        m_parsed.emplace(decodePage(
-            std::string_view(m_body.constData(), static_cast<std::size_t>(m_body.size())), contentType));
+        const std::string html = decodePage(
+            std::string_view(m_body.constData(), static_cast<std::size_t>(m_body.size())), contentType);
         m_body.clear();
+        if (!withinBounds(html)) return fail("the page is too complex");
+        m_parsed.emplace(html);
     }
 
     QPointer<QNetworkReply> m_reply;

@@ -192,6 +192,37 @@ TEST_F(WebDocuments, AddressesThatAreNotHttpCannotBeCreated)
     EXPECT_THROW(host->createDocumentFromUrl("http:///dictionary/x"), std::exception);
 }
 
+// Pages a hostile server might send: each costs little, and only the ones past the bounds fail.
+TEST_F(WebDocuments, APageTooComplexToParseCheaplyIsNotLoaded)
+{
+    std::string unclosed;
+    for (int i = 0; i < 250; ++i) unclosed += "<b>x";
+    std::string nested;
+    for (int i = 0; i < 2000; ++i) nested += "<div class=\"headword\">";
+    server.page("unclosed", unclosed);
+    server.page("nested", nested);
+    server.page("nul", std::string(60'000, '\0') + "<h2>after</h2>");
+    server.page("fine", "<b>" + std::string(150, 'x') + "<div><div><h2>ba·by</h2></div></div>");
+    server.start();
+    EXPECT_EQ(loadWord("unclosed")->loadFailure(), "the page is too complex");
+    EXPECT_EQ(loadWord("nested")->loadFailure(), "the page is too complex");
+    const auto nul = loadWord("nul");
+    EXPECT_EQ(nul->loadFailure(), std::nullopt);
+    EXPECT_EQ(h2Text(*nul), "after");
+    EXPECT_EQ(h2Text(*loadWord("fine")), "ba·by");
+}
+
+TEST_F(WebDocuments, ABodyThatCannotBeDecompressedIsNotLoaded)
+{
+    server.routes().Get("/dictionary/corrupt", [](const httplib::Request&, httplib::Response& r) {
+        r.set_header("Content-Encoding", "gzip");
+        r.set_content("\x1f\x8b\x08\x00 this is not a gzip stream <h2>x</h2>", "application/octet-stream");
+    });
+    server.start();
+    const auto page = loadWord("corrupt");
+    EXPECT_TRUE(page->loadFailure().has_value()) << h2Text(*page);
+}
+
 TEST(ConnectionProbe, ConnectsToTheLocalTestServerAndNotToAClosedPort)
 {
     PageServer server;
