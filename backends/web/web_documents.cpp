@@ -31,9 +31,19 @@ public:
         m_reply = network.get(request);
         connect(m_reply, &QNetworkReply::readyRead, this, [this] { takeBody(); });
         connect(m_reply, &QNetworkReply::finished, this, [this] { finish(); });
+        // The time limit counts from the transfer's start, not from the request's wait in Qt's queue (at
+        // most six connections to a host): with more pages loading at once, the later ones wait their turn.
+        // A request that never starts ends after ten limits, so a run cannot hang on it.
         m_deadline.setSingleShot(true);
         connect(&m_deadline, &QTimer::timeout, this, [this] { fail("time limit reached"); });
-        m_deadline.start(options.timeLimitMilliseconds);
+        const int limit = options.timeLimitMilliseconds;
+        const auto startClock = [this, limit] {
+            if (!m_started) m_deadline.start(limit);
+            m_started = true;
+        };
+        connect(m_reply, &QNetworkReply::socketStartedConnecting, this, startClock);
+        connect(m_reply, &QNetworkReply::requestSent, this, startClock);
+        m_deadline.start(limit * 10);
     }
 
     ~WebPage() override { close(); }
@@ -111,6 +121,7 @@ private:
     QByteArray m_body;
     long long m_limit;
     QTimer m_deadline;
+    bool m_started = false;
     std::optional<ParsedHtml> m_parsed;
     std::optional<std::string> m_failure;
 };

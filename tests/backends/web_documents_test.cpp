@@ -6,6 +6,8 @@
 #include "tests/support/page_server.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -39,7 +41,7 @@ protected:
     PageServer server;
     WebOptions options{1500, 64 * 1024, "Kestrova/test"};
 
-private:
+protected:
     QtEventLoop m_events;
     WebDocumentFactory m_factory{options};
     std::unique_ptr<HostDocument> m_host;
@@ -221,6 +223,68 @@ TEST_F(WebDocuments, ABodyThatCannotBeDecompressedIsNotLoaded)
     server.start();
     const auto page = loadWord("corrupt");
     EXPECT_TRUE(page->loadFailure().has_value()) << h2Text(*page);
+}
+
+// A server that answers its good pages, but sends headers without end for /dictionary/bad.
+class HostileServer {
+public:
+    HostileServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                const QByteArray request = socket->readAll();
+                if (request.contains("GET /dictionary/bad ")) {
+                    socket->write("HTTP/1.1 200 OK\r\nX-Endless: ");
+                    socket->write(QByteArray(2 << 20, 'a')); // and never a line end
+                    return;
+                }
+                const QByteArray body = "<h2>good</h2>";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            });
+        });
+    }
+    std::string host() const { return "127.0.0.1:" + std::to_string(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+};
+
+TEST_F(WebDocuments, AResponseThatNeverEndsItsHeadersSpoilsNoOtherPage)
+{
+    HostileServer hostile;
+    EXPECT_TRUE(load("http://" + hostile.host() + "/dictionary/good")->loadFailure() == std::nullopt);
+    EXPECT_TRUE(load("http://" + hostile.host() + "/dictionary/bad")->loadFailure().has_value());
+    for (int i = 0; i < 3; ++i) {
+        const auto page = load("http://" + hostile.host() + "/dictionary/good");
+        EXPECT_EQ(page->loadFailure(), std::nullopt) << i;
+        EXPECT_EQ(h2Text(*page), "good");
+    }
+}
+
+// Qt opens six connections to a host at most; the others wait, and their wait is not the page's time.
+TEST_F(WebDocuments, PagesWaitingForAConnectionAreNotTimedWhileTheyWait)
+{
+    server.routes().Get(R"(/dictionary/slow\d+)", [](const httplib::Request&, httplib::Response& r) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        r.set_content("<h2>slow</h2>", "text/html");
+    });
+    server.start();
+    if (!m_host) m_host = m_factory.createHostDocument();
+    std::vector<std::unique_ptr<PageDocument>> pages;
+    for (int i = 0; i < 12; ++i)
+        pages.push_back(m_host->createDocumentFromUrl("http://" + server.host() + "/dictionary/slow" +
+                                                      std::to_string(i)));
+    QElapsedTimer clock;
+    clock.start();
+    const auto complete = [&] {
+        return std::all_of(pages.begin(), pages.end(),
+                           [](const auto& page) { return page->readyState() == "complete"; });
+    };
+    while (!complete() && clock.elapsed() < 20'000) m_events.waitForEvents(50);
+    for (const auto& page : pages) EXPECT_EQ(page->loadFailure(), std::nullopt); // 2 x 800 ms > 1500 ms limit
 }
 
 TEST(ConnectionProbe, ConnectsToTheLocalTestServerAndNotToAClosedPort)
