@@ -73,6 +73,11 @@ std::string CaptureCommandOutput(ProcessFactory& processes, EventLoop& events, s
     }
     child->kill(); // a child past its time limit ends here; one that exited is reaped
     // Chunks may cut a character in two, so the bytes become text once, at the end.
+    return commandOutputText(std::move(bytes));
+}
+
+std::string commandOutputText(std::string bytes)
+{
     return utf8::isValid(bytes) ? bytes : utf8::fromWindows1252(bytes);
 }
 

@@ -28,4 +28,7 @@ std::string CaptureCommandOutput(ProcessFactory& processes, EventLoop& events, s
                                  bool captureStandardOutput, bool captureStandardError, bool convertFromOem,
                                  std::optional<int> timeLimitMilliseconds = std::nullopt);
 
+// A command's output bytes as text: UTF-8 when they are valid UTF-8, otherwise Windows-1252.
+std::string commandOutputText(std::string bytes);
+
 } // namespace kestrova

@@ -11,7 +11,10 @@ namespace kestrova {
 namespace {
 
 using Fields = std::array<std::string, 5>;
-constexpr Fields kHeader = {"word", "split", "syllables", "status", "reason"};
+Fields header()
+{
+    return {"word", "split", "syllables", "status", "reason"};
+}
 
 const char* statusName(WordStatus status)
 {
@@ -67,11 +70,13 @@ std::string separated(const std::vector<WordOutcome>& outcomes, char separator, 
 {
     const auto line = [&](const Fields& values) {
         std::string out;
-        for (const std::string& value : values)
-            out += (out.empty() ? "" : std::string(1, separator)) + field(value);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) out += separator;
+            out += field(values[i]);
+        }
         return out + lineEnd;
     };
-    std::string out = line(kHeader);
+    std::string out = line(header());
     for (const WordOutcome& outcome : outcomes) out += line(fields(outcome));
     return out;
 }

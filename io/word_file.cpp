@@ -97,8 +97,6 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-constexpr std::size_t kPieceBytes = 1 << 20;
-
 // The byte just after the last separator of the text, or 0 when it has none.
 std::size_t endOfLastSeparator(std::string_view text)
 {
@@ -109,7 +107,8 @@ std::size_t endOfLastSeparator(std::string_view text)
 
 class File {
 public:
-    explicit File(const std::string& path) : m_path(path)
+    File(const std::string& path, std::size_t pieceBytes)
+        : m_path(path), m_pieceBytes(std::max<std::size_t>(1, pieceBytes))
     {
         std::error_code error;
         const std::filesystem::file_type type = std::filesystem::status(path, error).type();
@@ -137,8 +136,8 @@ public:
         std::size_t carried = 0;
         bool skipping = false; // inside a word too long to keep
         while (true) {
-            buffer.resize(carried + kPieceBytes);
-            const std::size_t got = std::fread(buffer.data() + carried, 1, kPieceBytes, m_file.get());
+            buffer.resize(carried + m_pieceBytes);
+            const std::size_t got = std::fread(buffer.data() + carried, 1, m_pieceBytes, m_file.get());
             if (std::ferror(m_file.get()))
                 throw Failure("cannot read '" + m_path + "': " + std::strerror(errno));
             std::size_t size = carried + got;
@@ -200,6 +199,7 @@ public:
 
 private:
     std::string m_path;
+    std::size_t m_pieceBytes;
     std::unique_ptr<std::FILE, FileCloser> m_file;
     bool m_seekable = false;
     std::size_t m_skipped = 0;
@@ -289,9 +289,10 @@ void readOnce(File& file, const AppendWords& append, std::size_t& skipped)
 
 } // namespace
 
-void readWordFile(const std::string& path, const AppendWords& append, const ReserveRoom& reserve)
+void readWordFile(const std::string& path, const AppendWords& append, const ReserveRoom& reserve,
+                  std::size_t pieceBytes)
 {
-    File file(path);
+    File file(path, pieceBytes);
     std::size_t skipped = 0;
     if (!file.seekable()) {
         readOnce(file, append, skipped);

@@ -22,6 +22,7 @@ using ReserveRoom = std::function<void(std::size_t words, std::size_t bytes)>;
 // No word is longer: a longer run of letters in a word file is skipped and reported.
 inline constexpr std::size_t kLongestWordBytes = 1000;
 inline constexpr std::size_t kWordsPerBatch = 65536;
+inline constexpr std::size_t kPieceBytes = 1 << 20; // how much of a file is read at a time
 
 // The number of words of the text, so that a list can make room for them at once.
 std::size_t countWords(std::string_view text);
@@ -36,7 +37,8 @@ void splitWords(std::string_view text, const AppendWords& append, std::size_t ba
 // second splits them. A pipe or a FIFO is read once, each piece in the encoding it is valid in. Throws
 // Failure naming the file when it cannot be read, is not text (a device, NUL bytes), or held words too
 // long to be words (after appending the others).
-void readWordFile(const std::string& path, const AppendWords& append, const ReserveRoom& reserve = {});
+void readWordFile(const std::string& path, const AppendWords& append, const ReserveRoom& reserve = {},
+                  std::size_t pieceBytes = kPieceBytes);
 
 // Appends the words of the file. A missing file shows "File not found" and reads nothing; any other
 // failure throws, after the words read before it were appended. reserve, when given, hears of the

@@ -120,6 +120,12 @@ QString unquoteValue(const QByteArray& text)
     return QString::fromUtf8(out);
 }
 
+// A key as QSettings gives it: no empty part, so no leading, trailing or doubled "/".
+QString normalizedKey(const QString& key)
+{
+    return key.split('/', Qt::SkipEmptyParts).join('/');
+}
+
 } // namespace
 
 bool readTextIni(QIODevice& device, QSettings::SettingsMap& map)
@@ -139,7 +145,8 @@ bool readTextIni(QIODevice& device, QSettings::SettingsMap& map)
         if (equals < 0) continue;
         const QString key = unescapeKey(line.left(equals).trimmed());
         const QByteArray value = line.mid(equals + 1).trimmed();
-        map.insert(section.isEmpty() ? key : section + '/' + key, unquoteValue(value));
+        const QString full = normalizedKey(section.isEmpty() ? key : section + '/' + key);
+        if (!full.isEmpty()) map.insert(full, unquoteValue(value));
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "backends/web/web_documents.h"
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "cli/batch_session.h"
+#include "cli/output_formats.h"
 #include "tests/support/page_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -178,6 +179,16 @@ TEST(BatchSession, TheOutputFileIsLeftAsItWasWhenThereAreNoResultsToPutInIt)
         EXPECT_EQ(readFile(out), "earlier results");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     }
+}
+
+// Found by the formats fuzzer: empty leading fields lost their separators.
+TEST(OutputFormats, EmptyFieldsKeepTheirPlaces)
+{
+    const std::vector<WordOutcome> outcomes{{1, "", WordStatus::NotFound}};
+    EXPECT_EQ(formatRecords(outcomes, OutputFormat::Csv),
+              "word,split,syllables,status,reason\r\n,,,not-found,\r\n");
+    EXPECT_EQ(formatRecords(outcomes, OutputFormat::Tsv),
+              "word\tsplit\tsyllables\tstatus\treason\n\t\t\tnot-found\t\n");
 }
 
 } // namespace
