@@ -93,16 +93,19 @@ private:
 };
 
 // Reads the words of the options and files into the list; false when some input was bad.
-bool readWords(const SplitOptions& options, ListView& words, BatchStreams& streams)
+// Reads the words of the options and files, handing them on in batches; false when some input was bad.
+bool readWords(const SplitOptions& options, const AppendWords& append, BatchStreams& streams)
 {
-    for (const std::string& word : options.words) words.append(word);
-    const AppendWords append = [&](std::span<const std::string_view> batch) { words.appendAll(batch); };
+    std::vector<std::string_view> given(options.words.begin(), options.words.end());
+    if (!given.empty()) append(given);
     std::vector<std::string> files = options.files;
     if (files.empty()) files.push_back("-");
     bool good = true;
     for (const std::string& file : files) {
         try {
-            if (file == "-") {
+            if (file == "-" && streams.inputPath) {
+                readWordFile(*streams.inputPath, append); // a pipe is read once, a file a piece at a time
+            } else if (file == "-") {
                 const std::string bytes{std::istreambuf_iterator<char>(streams.input), {}};
                 splitWords(utf8::decodeText(bytes), append);
             } else if (!FileExists(file)) {
@@ -121,6 +124,30 @@ bool readWords(const SplitOptions& options, ListView& words, BatchStreams& strea
         }
     }
     return good;
+}
+
+// --list to standard output: each word printed as it is read, through a large buffer, so that memory
+// stays the same however long the input is.
+int listWords(const SplitOptions& options, BatchStreams& streams)
+{
+    constexpr std::size_t kFlushBytes = 1 << 20;
+    std::string buffer;
+    buffer.reserve(kFlushBytes + 4096);
+    const bool good = readWords(
+        options,
+        [&](std::span<const std::string_view> batch) {
+            for (std::string_view word : batch) {
+                (buffer += word) += '\n';
+                if (buffer.size() >= kFlushBytes) {
+                    streams.output.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+                    buffer.clear();
+                }
+            }
+        },
+        streams);
+    streams.output.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    streams.output.flush();
+    return good ? 0 : 2;
 }
 
 bool writeOutput(const SplitOptions& options, const std::string& text, FileSystem& files,
@@ -151,8 +178,10 @@ int keepOutput(const SplitOptions& options, BatchStreams& streams)
 int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams& streams)
 {
     FileSystem& files = services.files;
+    if (options.listOnly && !options.output) return listWords(options, streams);
     ListView words;
-    const bool inputGood = readWords(options, words, streams);
+    const bool inputGood = readWords(
+        options, [&](std::span<const std::string_view> batch) { words.appendAll(batch); }, streams);
     if (options.listOnly) {
         std::string list;
         for (int row = 1; row <= words.count(); ++row) (list += words.text(row)) += '\n';

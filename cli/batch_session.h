@@ -8,6 +8,7 @@
 #include "platform/spreadsheet.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace kestrova {
@@ -17,6 +18,9 @@ struct BatchStreams {
     std::ostream& output;
     std::ostream& errors;
     bool progressOnTerminal; // standard error is a terminal
+    // Where standard input can be opened as a file ("/dev/stdin"), so that it is read a piece at a time;
+    // nothing for a terminal, which is read through `input`.
+    std::optional<std::string> inputPath = std::nullopt;
 };
 
 struct BatchServices {

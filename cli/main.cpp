@@ -40,6 +40,7 @@ int main(int argc, char* argv[])
     kestrova::QtEventLoop events;
     kestrova::PosixFileSystem files;
     kestrova::BatchStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
+    if (isatty(STDIN_FILENO) != 1) streams.inputPath = "/dev/stdin";
     try {
         kestrova::XlsxWorkbookFile workbook([&](const std::string& bytes) {
             kestrova::writeFileAtomically(files, options.output.value_or(""), bytes);

@@ -79,10 +79,14 @@ template <class Use> void forEachWord(std::string_view text, Use&& use, std::siz
 {
     const char* p = text.data();
     const char* end = p + text.size();
+    const auto inWord = [end](const char* at) {
+        const unsigned char c = static_cast<unsigned char>(*at);
+        return !kSeparators[c] && (c != 0xE2 || separatorAt(at, end) == 0); // most bytes: one look-up
+    };
     while (p < end) {
         for (std::size_t separator; p < end && (separator = separatorAt(p, end)) > 0;) p += separator;
         const char* start = p;
-        while (p < end && separatorAt(p, end) == 0) ++p;
+        while (p < end && inWord(p)) ++p;
         const std::size_t length = static_cast<std::size_t>(p - start);
         if (length == 0) continue;
         if (length > kLongestWordBytes) {
@@ -242,8 +246,10 @@ void readTwice(File& file, const AppendWords& append, const ReserveRoom& reserve
     file.forEachPiece([&](std::string_view piece) {
         file.refuseBinary(piece);
         valid = valid && utf8::isValid(piece);
-        windows1252Words += countWindows1252Words(piece);
-        words += countWords(first ? utf8::withoutUtf8Mark(piece) : piece);
+        if (reserve) { // counting is the slow part of this pass: only when someone makes room
+            windows1252Words += countWindows1252Words(piece);
+            words += countWords(first ? utf8::withoutUtf8Mark(piece) : piece);
+        }
         bytes += piece.size();
         first = false;
     });
