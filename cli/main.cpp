@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <unistd.h>
@@ -40,7 +41,11 @@ int main(int argc, char* argv[])
     kestrova::QtEventLoop events;
     kestrova::PosixFileSystem files;
     kestrova::BatchStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
-    if (isatty(STDIN_FILENO) != 1) streams.inputPath = "/dev/stdin";
+    // A pipe or a file on standard input is read as the word files are; a terminal or a device through cin.
+    std::error_code ignored;
+    const auto input = std::filesystem::status("/dev/stdin", ignored).type();
+    if (input == std::filesystem::file_type::fifo || input == std::filesystem::file_type::regular)
+        streams.inputPath = "/dev/stdin";
     try {
         kestrova::XlsxWorkbookFile workbook([&](const std::string& bytes) {
             kestrova::writeFileAtomically(files, options.output.value_or(""), bytes);
