@@ -6,18 +6,15 @@
 #include "backends/web/web_documents.h"
 #include "lookup/syllable_lookup.h"
 #include "lookup/web_dictionary.h"
-#include "tests/support/page_server.h"
+#include "bench/server_process.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <map>
-#include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kestrova {
@@ -65,48 +62,14 @@ std::map<int, Figures>& figures()
     return byWindow;
 }
 
-// The server runs in a child process, so that the CPU time measured is the program's alone. It ends
-// with the benchmark, and by itself after two minutes at the most.
-class ServerProcess {
-public:
-    ServerProcess()
-    {
-        int channel[2];
-        if (pipe(channel) != 0) throw std::runtime_error("pipe");
-        m_child = fork();
-        if (m_child == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            alarm(120);
-            testing::PageServer server;
-            server.routes().Get(R"(/dictionary/(w\d+))", [](const httplib::Request& q, httplib::Response& r) {
-                std::this_thread::sleep_for(kLatency);
-                r.set_content(testing::headwordPage(q.matches[1].str() + "·syl"), "text/html");
-            });
-            const int port = server.port();
-            (void)!write(channel[1], &port, sizeof port);
-            server.start();
-            pause();
-            _exit(0);
-        }
-        close(channel[1]);
-        if (read(channel[0], &m_port, sizeof m_port) != sizeof m_port) throw std::runtime_error("server");
-        close(channel[0]);
-    }
-    ~ServerProcess()
-    {
-        kill(m_child, SIGTERM);
-        waitpid(m_child, nullptr, 0);
-    }
-    std::string host() const { return "127.0.0.1:" + std::to_string(m_port); }
-
-private:
-    pid_t m_child = -1;
-    int m_port = 0;
-};
-
 void BM_Lookup200Words(benchmark::State& state)
 {
-    ServerProcess server;
+    ServerProcess server([](httplib::Server& routes) {
+        routes.Get(R"(/dictionary/(w\d+))", [](const httplib::Request& q, httplib::Response& r) {
+            std::this_thread::sleep_for(kLatency);
+            r.set_content(testing::headwordPage(q.matches[1].str() + "·syl"), "text/html");
+        });
+    });
     WebDocumentFactory documents;
     QtEventLoop events;
     SilentReporter reporter;
