@@ -4,9 +4,9 @@
 
 #include "backends/qt/qt_event_loop.h"
 #include "backends/web/web_documents.h"
+#include "bench/server_process.h"
 #include "lookup/syllable_lookup.h"
 #include "lookup/web_dictionary.h"
-#include "bench/server_process.h"
 
 #include <QCoreApplication>
 

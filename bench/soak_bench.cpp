@@ -142,7 +142,8 @@ int main(int argc, char* argv[])
     const bool rowsRight = target.rows == expected;
     const double growth = 100.0 * (target.at20000.first - target.at5000.first) / target.at5000.first;
     std::printf("soak: %d words in %.1f s, %d could not be looked up, %zu rows (%s)\n", kWords, seconds,
-                summary.notLoaded, target.rows.size(), rowsRight ? "exactly the good pages, in order" : "WRONG");
+                summary.notLoaded, target.rows.size(),
+                rowsRight ? "exactly the good pages, in order" : "WRONG");
     std::printf("soak: resident memory %ld KB at word 5,000, %ld KB at word 20,000 (%+.1f %%, limit 10 %%)\n",
                 target.at5000.first, target.at20000.first, growth);
     std::printf("soak: open descriptors %ld at word 5,000, %ld at word 20,000\n", target.at5000.second,

@@ -34,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -414,6 +415,58 @@ TEST(MainWindowGui, HandEditedSettingsWithCommasComeBackWhole)
     EXPECT_EQ(words(p.form), (std::vector<std::string>{"one, two", "three,four"}));
     EXPECT_TRUE(p.window.displayOptionChecked());
     EXPECT_EQ(p.settings.value("Show word"), "1");
+}
+
+std::string settingsFile()
+{
+    QtSettings settings;
+    settings.setValue("Show word", "0");
+    return settings.fileName();
+}
+
+// A settings file the program cannot use starts the window all the same; closing keeps what it can.
+TEST(MainWindowGui, ASettingsFileOfGarbageStillStartsTheWindowAndKeepsWhatReadsAsSettings)
+{
+    const std::string file = settingsFile();
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << std::string("\0\xff[\x01=\n=\"\\\n[Kestrova]\nZip%20Codes=kept;\n\x80\x81", 40);
+    }
+    Program p;
+    EXPECT_EQ(words(p.form), std::vector<std::string>{"kept"});
+    p.click("PushButton7");
+    p.window.close();
+    QtSettings after;
+    EXPECT_EQ(after.value("Zip Codes"), "kept;baby;diamond;New Hampshire;");
+}
+
+TEST(MainWindowGui, ASettingsFileThatIsAFolderStillStartsTheWindow)
+{
+    const std::string file = settingsFile();
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    Program p; // nothing to read: the window starts with an empty list
+    EXPECT_TRUE(words(p.form).empty());
+    p.click("PushButton7");
+    p.window.close(); // nothing can be written there, and nothing else breaks
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    std::filesystem::remove(file);
+}
+
+TEST(MainWindowGui, AFiftyMegabyteWordListComesBackWhole)
+{
+    std::string list;
+    for (int i = 0; list.size() < 50'000'000; ++i) (list += "w" + std::to_string(i)) += ';';
+    {
+        QtSettings settings;
+        settings.setValue("Zip Codes", list);
+    }
+    Program p;
+    const int count = p.form.ListView1().count();
+    EXPECT_GT(count, 5'000'000);
+    p.window.close();
+    QtSettings after;
+    EXPECT_EQ(after.value("Zip Codes")->size(), list.size());
 }
 
 TEST(MainWindowGui, StartSplittingLooksUpEveryWordThroughTheRealWindow)
