@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -40,16 +41,23 @@ constexpr std::array<bool, 256> makeWindows1252SeparatorTable()
 
 constexpr std::array<bool, 256> kWindows1252Separators = makeWindows1252SeparatorTable();
 
+// The words of Windows-1252 bytes, not longer than kLongestWordBytes once they are UTF-8.
 std::size_t countWindows1252Words(std::string_view bytes)
 {
-    std::size_t words = 0;
-    bool inWord = false;
+    std::array<std::uint8_t, 256> utf8Bytes{}; // what each byte becomes
+    for (int c = 0; c < 256; ++c)
+        utf8Bytes[c] =
+            static_cast<std::uint8_t>(utf8::fromWindows1252(std::string(1, static_cast<char>(c))).size());
+    std::size_t words = 0, length = 0;
     for (unsigned char c : bytes) {
-        const bool separator = kWindows1252Separators[c];
-        words += !separator && !inWord;
-        inWord = !separator;
+        if (!kWindows1252Separators[c]) {
+            length += utf8Bytes[c];
+            continue;
+        }
+        words += length > 0 && length <= kLongestWordBytes;
+        length = 0;
     }
-    return words;
+    return words + (length > 0 && length <= kLongestWordBytes);
 }
 
 // How many bytes of separator start at `p`: 1 for an ASCII one; 3 for a typographic quote, dash or

@@ -180,5 +180,21 @@ TEST(WordFile, TypographicQuotesDashesAndTheEllipsisPartWordsAsTheirAsciiTwins)
               (std::vector<std::string>{"quoted", "dash"}));
 }
 
+// Found by the word-file fuzzer: a Windows-1252 word grows as it becomes UTF-8, and the counting pass
+// must judge its length as the splitting pass does.
+TEST(WordFile, AWindows1252WordIsMeasuredAsItWillBeRead)
+{
+    TempFolder folder;
+    const std::string path =
+        folder.write("cp.txt", std::string(400, '\x95') + " " + std::string(400, '\xFF'));
+    std::size_t reserved = 0, given = 0;
+    EXPECT_THROW(readWordFile(
+                     path, [&](std::span<const std::string_view> words) { given += words.size(); },
+                     [&](std::size_t words, std::size_t) { reserved = words; }),
+                 Failure); // 400 bullets are 1,200 bytes of UTF-8; 400 ÿ are 800
+    EXPECT_EQ(given, 1u);
+    EXPECT_EQ(reserved, 1u);
+}
+
 } // namespace
 } // namespace kestrova
