@@ -175,18 +175,40 @@ int keepOutput(const SplitOptions& options, BatchStreams& streams)
 
 } // namespace
 
+namespace {
+
+// The results in the chosen format, to standard output or the output file; false when they could not be
+// written.
+bool writeResults(const SplitOptions& options, BatchServices& services, BatchStreams& streams,
+                  const ListView& results, RunState& state, StreamReporter& reporter)
+{
+    if (options.format == OutputFormat::Xlsx) {
+        const int before = state.reports;
+        ErrorTrap exportTrap(reporter, commandLocation("PushButton13_Click"));
+        state.word.clear();
+        exportToSpreadsheet(exportTrap, results, services.workbook, services.events);
+        return state.reports == before;
+    }
+    const bool table = options.format == OutputFormat::Text || options.format == OutputFormat::Clipboard;
+    const std::string text =
+        table ? formatTable(results, options.format) : formatRecords(state.outcomes, options.format);
+    return writeOutput(options, text, services.files, streams);
+}
+
+} // namespace
+
 int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams& streams)
 {
-    FileSystem& files = services.files;
     if (options.listOnly && !options.output) return listWords(options, streams);
     ListView words;
     const bool inputGood = readWords(
         options, [&](std::span<const std::string_view> batch) { words.appendAll(batch); }, streams);
+    // Results that are no results never replace earlier ones: bad input, or not one page loaded.
+    if (!inputGood && options.output) return keepOutput(options, streams);
     if (options.listOnly) {
         std::string list;
         for (int row = 1; row <= words.count(); ++row) (list += words.text(row)) += '\n';
-        if (!inputGood && options.output) return keepOutput(options, streams);
-        return writeOutput(options, list, files, streams) && inputGood ? 0 : 2;
+        return writeOutput(options, list, services.files, streams) ? 0 : 2;
     }
 
     ListView results;
@@ -198,29 +220,14 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
                        streams.progressOnTerminal && !options.quiet, state);
     const std::unique_ptr<Dictionary> dictionary =
         dictionaryForHost(options.host, services.pages, services.events, services.programFolder);
-    SyllableLookup lookup;
-    const LookupSummary summary = lookup.run(trap, target, *dictionary, options.jobs);
+    const LookupSummary summary = SyllableLookup().run(trap, target, *dictionary, options.jobs);
     for (const std::string& line : summaryLines(summary)) streams.errors << kProgram << line << "\n";
 
-    // Results that are no results never replace earlier ones: bad input, or not one page loaded.
-    if (!inputGood && options.output) return keepOutput(options, streams);
     if (options.output && summary.done > 0 && summary.notLoaded == summary.done) {
         keepOutput(options, streams);
         return 1;
     }
-    bool written = true;
-    if (options.format == OutputFormat::Xlsx) {
-        const int before = state.reports;
-        ErrorTrap exportTrap(reporter, commandLocation("PushButton13_Click"));
-        state.word.clear();
-        exportToSpreadsheet(exportTrap, results, services.workbook, services.events);
-        written = state.reports == before;
-    } else if (options.format == OutputFormat::Text || options.format == OutputFormat::Clipboard) {
-        written = writeOutput(options, formatTable(results, options.format), files, streams);
-    } else {
-        written = writeOutput(options, formatRecords(state.outcomes, options.format), files, streams);
-    }
-    if (!written || !inputGood) return 2;
+    if (!writeResults(options, services, streams, results, state, reporter) || !inputGood) return 2;
     return summary.notLoaded > 0 ? 1 : 0;
 }
 
