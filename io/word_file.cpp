@@ -83,18 +83,38 @@ std::size_t separatorAt(const char* p, const char* end)
 
 // Calls use with each word of the text; words longer than kLongestWordBytes are counted in `skipped`
 // instead.
+// Each byte's part in a word: 0 a byte of a word, 1 an ASCII separator, 2 the first byte of what may be a
+// typographic separator.
+constexpr std::array<std::uint8_t, 256> makeByteClasses()
+{
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c)
+        classes[static_cast<std::size_t>(c)] = kSeparators[static_cast<std::size_t>(c)] ? 1 : 0;
+    classes[0xE2] = 2;
+    return classes;
+}
+
+constexpr std::array<std::uint8_t, 256> kByteClasses = makeByteClasses();
+
 template <class Use> void forEachWord(std::string_view text, Use&& use, std::size_t* skipped = nullptr)
 {
     const char* p = text.data();
     const char* end = p + text.size();
-    const auto inWord = [end](const char* at) {
-        const unsigned char c = static_cast<unsigned char>(*at);
-        return !kSeparators[c] && (c != 0xE2 || separatorAt(at, end) == 0); // most bytes: one look-up
-    };
+    const auto classOf = [](const char* at) { return kByteClasses[static_cast<unsigned char>(*at)]; };
     while (p < end) {
-        for (std::size_t separator; p < end && (separator = separatorAt(p, end)) > 0;) p += separator;
+        while (p < end && classOf(p) == 1) ++p; // the separators
+        if (p < end && classOf(p) == 2) {
+            if (const std::size_t separator = separatorAt(p, end); separator > 0) {
+                p += separator;
+                continue;
+            }
+        }
         const char* start = p;
-        while (p < end && inWord(p)) ++p;
+        while (true) { // the word: most bytes take one look-up
+            while (p < end && classOf(p) == 0) ++p;
+            if (p == end || classOf(p) == 1 || separatorAt(p, end) > 0) break;
+            ++p; // 0xE2 that starts no separator
+        }
         const std::size_t length = static_cast<std::size_t>(p - start);
         if (length == 0) continue;
         if (length > kLongestWordBytes) {
@@ -144,40 +164,35 @@ public:
     {
         if (m_seekable) std::rewind(m_file.get());
         m_skipped = 0;
-        std::string buffer;
+        // Room for a piece after the start of a word carried over from the last one, which is never
+        // longer than a word can be.
+        const std::unique_ptr<char[]> buffer = std::make_unique<char[]>(m_pieceBytes + kLongestWordBytes + 1);
         std::size_t carried = 0;
         bool skipping = false; // inside a word too long to keep
         while (true) {
-            buffer.resize(carried + m_pieceBytes);
-            const std::size_t got = std::fread(buffer.data() + carried, 1, m_pieceBytes, m_file.get());
+            const std::size_t got = std::fread(buffer.get() + carried, 1, m_pieceBytes, m_file.get());
             if (std::ferror(m_file.get()))
                 throw Failure("cannot read '" + m_path + "': " + std::strerror(errno));
-            std::size_t size = carried + got;
+            std::string_view data(buffer.get(), carried + got);
             if (skipping) {
                 std::size_t from = 0;
-                while (from < size && !kSeparators[static_cast<unsigned char>(buffer[from])]) ++from;
-                if (from == size) {
-                    if (got == 0) return;
-                    carried = 0;
-                    continue;
-                }
-                buffer.erase(0, from);
-                size -= from;
-                skipping = false;
+                while (from < data.size() && !kSeparators[static_cast<unsigned char>(data[from])]) ++from;
+                data.remove_prefix(from);
+                skipping = data.empty();
+                if (skipping && got == 0) return;
+                if (skipping) continue;
             }
             if (got == 0) {
-                if (size > 0) use(std::string_view(buffer.data(), size));
+                if (!data.empty()) use(data);
                 return;
             }
-            const std::size_t end = endOfLastSeparator(std::string_view(buffer.data(), size));
-            if (end > 0) use(std::string_view(buffer.data(), end));
-            buffer.erase(0, end);
-            carried = size - end;
-            if (carried > kLongestWordBytes) { // the start of a word too long to keep
-                ++m_skipped;
-                skipping = true;
-                carried = 0;
-            }
+            const std::size_t end = endOfLastSeparator(data);
+            if (end > 0) use(data.substr(0, end));
+            const std::string_view tail = data.substr(end);
+            skipping = tail.size() > kLongestWordBytes; // the start of a word too long to keep
+            m_skipped += skipping;
+            carried = skipping ? 0 : tail.size();
+            std::memmove(buffer.get(), tail.data(), carried);
         }
     }
 
