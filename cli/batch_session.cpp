@@ -1,10 +1,12 @@
 #include "cli/batch_session.h"
 
+#include "cli/batch_output.h"
 #include "cli/output_formats.h"
 #include "common/failure.h"
 #include "common/utf8.h"
 #include "common/window_helpers.h"
 #include "io/atomic_file.h"
+#include "io/results_table.h"
 #include "io/spreadsheet_export.h"
 #include "io/word_file.h"
 #include "lookup/dictionary_host.h"
@@ -29,7 +31,7 @@ struct RunState {
     std::string word;
     bool reported = false; // a failure of this word already has its line
     int reports = 0;
-    std::vector<WordOutcome> outcomes;
+    std::function<void(const WordOutcome&)> onOutcome; // the records formats write each word as it is done
 };
 
 // One line a failure, naming the word the run was at.
@@ -59,6 +61,24 @@ public:
     {
     }
 
+    // The record formats write each word as it is done: the rows need not be kept as well.
+    int addResult(const std::string& text) override
+    {
+        return m_state.onOutcome ? ++m_rowsNotKept : ListLookupTarget::addResult(text);
+    }
+    void setResultCount(int row, const std::string& count) override
+    {
+        if (!m_state.onOutcome) ListLookupTarget::setResultCount(row, count);
+    }
+    void checkResult(int row) override
+    {
+        if (!m_state.onOutcome) ListLookupTarget::checkResult(row);
+    }
+    void scrollToResult(int row) override
+    {
+        if (!m_state.onOutcome) ListLookupTarget::scrollToResult(row);
+    }
+
     void lookingUp(const std::string& word) override
     {
         m_state.word = word;
@@ -68,7 +88,7 @@ public:
     {
         if (outcome.status == WordStatus::Failed && !m_state.reported)
             m_streams.errors << kProgram << "'" << outcome.word << "': " << outcome.reason << "\n";
-        m_state.outcomes.push_back(outcome);
+        if (m_state.onOutcome) m_state.onOutcome(outcome);
     }
 
     bool displayOptionTicked() const override { return m_showWord; }
@@ -90,6 +110,7 @@ private:
     BatchStreams& m_streams;
     bool m_progress;
     RunState& m_state;
+    int m_rowsNotKept = 0;
 };
 
 // Reads the words of the options and files into the list; false when some input was bad.
@@ -126,46 +147,6 @@ bool readWords(const SplitOptions& options, const AppendWords& append, BatchStre
     return good;
 }
 
-// --list to standard output: each word printed as it is read, through a large buffer, so that memory
-// stays the same however long the input is.
-int listWords(const SplitOptions& options, BatchStreams& streams)
-{
-    constexpr std::size_t kFlushBytes = 1 << 20;
-    std::string buffer;
-    buffer.reserve(kFlushBytes + 4096);
-    const bool good = readWords(
-        options,
-        [&](std::span<const std::string_view> batch) {
-            for (std::string_view word : batch) {
-                (buffer += word) += '\n';
-                if (buffer.size() >= kFlushBytes) {
-                    streams.output.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-                    buffer.clear();
-                }
-            }
-        },
-        streams);
-    streams.output.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    streams.output.flush();
-    return good ? 0 : 2;
-}
-
-bool writeOutput(const SplitOptions& options, const std::string& text, FileSystem& files,
-                 BatchStreams& streams)
-{
-    try {
-        if (options.output) {
-            writeFileAtomically(files, *options.output, text);
-        } else {
-            streams.output << text << std::flush;
-        }
-        return true;
-    } catch (const std::exception& failure) {
-        streams.errors << kProgram << failure.what() << "\n";
-        return false;
-    }
-}
-
 // Says that the output file was left as it was, and gives the exit status of bad input.
 int keepOutput(const SplitOptions& options, BatchStreams& streams)
 {
@@ -177,10 +158,32 @@ int keepOutput(const SplitOptions& options, BatchStreams& streams)
 
 namespace {
 
-// The results in the chosen format, to standard output or the output file; false when they could not be
-// written.
-bool writeResults(const SplitOptions& options, BatchServices& services, BatchStreams& streams,
-                  const ListView& results, RunState& state, StreamReporter& reporter)
+// --list: each word written as it is read.
+int listWords(const SplitOptions& options, BatchOutput& output, BatchStreams& streams)
+{
+    const bool good = readWords(
+        options,
+        [&](std::span<const std::string_view> batch) {
+            for (std::string_view word : batch) {
+                output.write(word);
+                output.write("\n");
+            }
+        },
+        streams);
+    if (!good && options.output) {
+        output.discard();
+        return keepOutput(options, streams);
+    }
+    if (!output.commit()) {
+        streams.errors << kProgram << output.failure() << "\n";
+        return 2;
+    }
+    return good ? 0 : 2;
+}
+
+// The results list in the chosen table format, or as a workbook; false when it could not be written.
+bool writeResults(const SplitOptions& options, BatchServices& services, const ListView& results,
+                  BatchOutput& output, RunState& state, StreamReporter& reporter)
 {
     if (options.format == OutputFormat::Xlsx) {
         const int before = state.reports;
@@ -189,31 +192,37 @@ bool writeResults(const SplitOptions& options, BatchServices& services, BatchStr
         exportToSpreadsheet(exportTrap, results, services.workbook, services.events);
         return state.reports == before;
     }
-    const bool table = options.format == OutputFormat::Text || options.format == OutputFormat::Clipboard;
-    const std::string text =
-        table ? formatTable(results, options.format) : formatRecords(state.outcomes, options.format);
-    return writeOutput(options, text, services.files, streams);
+    const TextSink sink = [&](std::string_view text) { output.write(text); };
+    if (options.format == OutputFormat::Clipboard) {
+        writeClipboardText(results, sink);
+    } else if (options.format == OutputFormat::Text) {
+        writeResultsTable(results, sink);
+    }
+    return output.commit();
 }
 
 } // namespace
 
 int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams& streams)
 {
-    if (options.listOnly && !options.output) return listWords(options, streams);
+    BatchOutput output(services.files, options.output, streams.output);
+    if (options.listOnly) return listWords(options, output, streams);
     ListView words;
     const bool inputGood = readWords(
         options, [&](std::span<const std::string_view> batch) { words.appendAll(batch); }, streams);
     // Results that are no results never replace earlier ones: bad input, or not one page loaded.
     if (!inputGood && options.output) return keepOutput(options, streams);
-    if (options.listOnly) {
-        std::string list;
-        for (int row = 1; row <= words.count(); ++row) (list += words.text(row)) += '\n';
-        return writeOutput(options, list, services.files, streams) ? 0 : 2;
-    }
 
     ListView results;
     addResultsColumns(results);
     RunState state;
+    std::optional<RecordWriter> records;
+    if (options.format == OutputFormat::Tsv || options.format == OutputFormat::Csv ||
+        options.format == OutputFormat::Json) {
+        records.emplace(options.format);
+        output.write(records->header());
+        state.onOutcome = [&](const WordOutcome& outcome) { output.write(records->record(outcome)); };
+    }
     StreamReporter reporter(streams.errors, state);
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
     BatchTarget target(words, results, options.showWord, streams,
@@ -224,10 +233,16 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
     for (const std::string& line : summaryLines(summary)) streams.errors << kProgram << line << "\n";
 
     if (options.output && summary.done > 0 && summary.notLoaded == summary.done) {
+        output.discard();
         keepOutput(options, streams);
         return 1;
     }
-    if (!writeResults(options, services, streams, results, state, reporter) || !inputGood) return 2;
+    if (records) output.write(records->footer());
+    if (!writeResults(options, services, results, output, state, reporter)) {
+        if (!output.failure().empty()) streams.errors << kProgram << output.failure() << "\n";
+        return 2;
+    }
+    if (!inputGood) return 2;
     return summary.notLoaded > 0 ? 1 : 0;
 }
 

@@ -11,7 +11,7 @@ namespace kestrova {
 namespace {
 
 using Fields = std::array<std::string, 5>;
-Fields header()
+Fields fieldNames()
 {
     return {"word", "split", "syllables", "status", "reason"};
 }
@@ -65,35 +65,24 @@ std::string jsonString(std::string_view text)
 }
 
 template <class Field>
-std::string separated(const std::vector<WordOutcome>& outcomes, char separator, const char* lineEnd,
-                      Field field)
+std::string line(const Fields& values, char separator, const char* lineEnd, Field field)
 {
-    const auto line = [&](const Fields& values) {
-        std::string out;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (i > 0) out += separator;
-            out += field(values[i]);
-        }
-        return out + lineEnd;
-    };
-    std::string out = line(header());
-    for (const WordOutcome& outcome : outcomes) out += line(fields(outcome));
-    return out;
+    std::string out;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) out += separator;
+        out += field(values[i]);
+    }
+    return out + lineEnd;
 }
 
-std::string json(const std::vector<WordOutcome>& outcomes)
+std::string jsonRecord(const WordOutcome& outcome)
 {
-    std::string out = "[";
-    for (const WordOutcome& outcome : outcomes) {
-        out += out.size() == 1 ? "\n" : ",\n";
-        out += "  {\"word\": " + jsonString(outcome.word);
-        out += ", \"split\": " + (outcome.split ? jsonString(outcome.split->split) : "null");
-        out += ", \"syllables\": " + (outcome.split ? std::to_string(outcome.split->count) : "null");
-        out += ", \"status\": " + jsonString(statusName(outcome.status));
-        out +=
-            ", \"reason\": " + jsonString(outcome.status == WordStatus::Failed ? outcome.reason : "") + "}";
-    }
-    return out + (outcomes.empty() ? "]\n" : "\n]\n");
+    std::string out = "  {\"word\": " + jsonString(outcome.word);
+    out += ", \"split\": " + (outcome.split ? jsonString(outcome.split->split) : "null");
+    out += ", \"syllables\": " + (outcome.split ? std::to_string(outcome.split->count) : "null");
+    out += ", \"status\": " + jsonString(statusName(outcome.status));
+    return out + ", \"reason\": " + jsonString(outcome.status == WordStatus::Failed ? outcome.reason : "") +
+           "}";
 }
 
 } // namespace
@@ -103,11 +92,34 @@ std::string formatTable(const ListSource& results, OutputFormat format)
     return format == OutputFormat::Clipboard ? clipboardText(results) : resultsTableText(results);
 }
 
+std::string RecordWriter::header() const
+{
+    if (m_format == OutputFormat::Json) return "[";
+    if (m_format == OutputFormat::Csv) return line(fieldNames(), ',', "\r\n", csvField);
+    return line(fieldNames(), '\t', "\n", tsvField);
+}
+
+std::string RecordWriter::record(const WordOutcome& outcome)
+{
+    if (m_format == OutputFormat::Csv) return line(fields(outcome), ',', "\r\n", csvField);
+    if (m_format == OutputFormat::Tsv) return line(fields(outcome), '\t', "\n", tsvField);
+    const std::string separator = m_first ? "\n" : ",\n";
+    m_first = false;
+    return separator + jsonRecord(outcome);
+}
+
+std::string RecordWriter::footer() const
+{
+    if (m_format != OutputFormat::Json) return "";
+    return m_first ? "]\n" : "\n]\n";
+}
+
 std::string formatRecords(const std::vector<WordOutcome>& outcomes, OutputFormat format)
 {
-    if (format == OutputFormat::Csv) return separated(outcomes, ',', "\r\n", csvField);
-    if (format == OutputFormat::Json) return json(outcomes);
-    return separated(outcomes, '\t', "\n", tsvField);
+    RecordWriter writer(format);
+    std::string out = writer.header();
+    for (const WordOutcome& outcome : outcomes) out += writer.record(outcome);
+    return out + writer.footer();
 }
 
 } // namespace kestrova

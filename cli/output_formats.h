@@ -14,7 +14,20 @@ namespace kestrova {
 
 // Text or Clipboard.
 std::string formatTable(const ListSource& results, OutputFormat format);
-// Tsv, Csv or Json.
+// Tsv, Csv or Json, one record at a time, so that a long run's records need not sit in memory.
+class RecordWriter {
+public:
+    explicit RecordWriter(OutputFormat format) : m_format(format) {}
+    std::string header() const;
+    std::string record(const WordOutcome& outcome);
+    std::string footer() const;
+
+private:
+    OutputFormat m_format;
+    bool m_first = true;
+};
+
+// All the records at once.
 std::string formatRecords(const std::vector<WordOutcome>& outcomes, OutputFormat format);
 
 } // namespace kestrova

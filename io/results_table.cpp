@@ -36,10 +36,13 @@ std::vector<std::size_t> columnWidths(const ListSource& list, bool countHeaders,
 
 namespace {
 
-// Every checked row, its cells padded and each followed by a tab; lineEnd closes each line.
+constexpr std::size_t kChunkBytes = 1 << 20;
+
+// Every checked row, its cells padded and each followed by a tab; lineEnd closes each line. The text goes
+// to the sink a chunk at a time, so that a long table never sits in memory whole.
 template <class LineEnd>
-void appendCheckedRows(std::string& out, const ListSource& list, const std::vector<std::size_t>& widths,
-                       EventLoop* events, LineEnd lineEnd)
+void writeCheckedRows(std::string& out, const ListSource& list, const std::vector<std::size_t>& widths,
+                      EventLoop* events, const TextSink& sink, LineEnd lineEnd)
 {
     CellYield yield(events);
     for (int r = 0; r < list.rowCount(); ++r) {
@@ -50,32 +53,52 @@ void appendCheckedRows(std::string& out, const ListSource& list, const std::vect
             appendPadded(out, list.cellText(r, static_cast<int>(c)), widths[c]);
         }
         lineEnd(out);
+        if (out.size() >= kChunkBytes) {
+            sink(out);
+            out.clear();
+        }
     }
+    if (!out.empty()) sink(out);
+}
+
+std::string collected(const std::function<void(const TextSink&)>& write)
+{
+    std::string text;
+    write([&](std::string_view chunk) { text += chunk; });
+    return text;
 }
 
 } // namespace
 
-std::string resultsTableText(const ListSource& list, EventLoop* events)
+void writeResultsTable(const ListSource& list, const TextSink& sink, EventLoop* events)
 {
     const std::vector<std::size_t> widths = columnWidths(list, true, events);
     std::string out;
     for (std::size_t c = 0; c < widths.size(); ++c)
         appendPadded(out, list.headerText(static_cast<int>(c)), widths[c]);
     out += "\r\n";
-    appendCheckedRows(out, list, widths, events, [](std::string& line) { line += "\r\n"; });
-    return out;
+    writeCheckedRows(out, list, widths, events, sink, [](std::string& line) { line += "\r\n"; });
 }
 
-std::string clipboardText(const ListSource& list, EventLoop* events)
+void writeClipboardText(const ListSource& list, const TextSink& sink, EventLoop* events)
 {
     const std::vector<std::size_t> widths = columnWidths(list, false, events);
     std::string out;
-    appendCheckedRows(out, list, widths, events, [](std::string& text) {
+    writeCheckedRows(out, list, widths, events, sink, [](std::string& text) {
         if (!text.empty()) text.pop_back(); // the tab after the last column
         while (!text.empty() && text.back() == ' ') text.pop_back();
         text += "\r\n";
     });
-    return out;
+}
+
+std::string resultsTableText(const ListSource& list, EventLoop* events)
+{
+    return collected([&](const TextSink& sink) { writeResultsTable(list, sink, events); });
+}
+
+std::string clipboardText(const ListSource& list, EventLoop* events)
+{
+    return collected([&](const TextSink& sink) { writeClipboardText(list, sink, events); });
 }
 
 } // namespace kestrova

@@ -7,12 +7,19 @@
 #include "platform/event_loop.h"
 #include "platform/list_source.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrova {
 
+// Receives a long text a piece at a time.
+using TextSink = std::function<void(std::string_view text)>;
+
 std::vector<std::size_t> columnWidths(const ListSource& list, bool countHeaders, EventLoop* events);
+void writeResultsTable(const ListSource& list, const TextSink& sink, EventLoop* events = nullptr);
+void writeClipboardText(const ListSource& list, const TextSink& sink, EventLoop* events = nullptr);
 std::string resultsTableText(const ListSource& list, EventLoop* events = nullptr);
 std::string clipboardText(const ListSource& list, EventLoop* events = nullptr);
 

@@ -26,8 +26,8 @@ public:
     enum class Kind { Missing, Regular, Directory, Other };
     // What is at the path, following symbolic links; `target` is the path a link leads to, or the path.
     virtual Kind kindOf(const std::string& path, std::string& target) = 0;
-    // Writes the bytes into an existing file that cannot be replaced (a FIFO, a device).
-    virtual std::error_code writeThrough(const std::string& path, std::string_view bytes) = 0;
+    // Opens an existing file that cannot be replaced (a FIFO, a device) to write into it.
+    virtual std::error_code openExisting(const std::string& path, int& handle) = 0;
 };
 
 } // namespace kestrova

@@ -111,19 +111,10 @@ PosixFileSystem::Kind PosixFileSystem::kindOf(const std::string& path, std::stri
     }
 }
 
-std::error_code PosixFileSystem::writeThrough(const std::string& path, std::string_view bytes)
+std::error_code PosixFileSystem::openExisting(const std::string& path, int& handle)
 {
-    const int handle = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (handle < 0) return lastError();
-    std::error_code error;
-    while (!bytes.empty() && !error) {
-        std::size_t written = 0;
-        error = write(handle, bytes, written);
-        bytes.remove_prefix(written);
-        if (!error && written == 0) error = std::make_error_code(std::errc::no_space_on_device);
-    }
-    const std::error_code closed = close(handle);
-    return error ? error : closed;
+    handle = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    return handle < 0 ? lastError() : std::error_code();
 }
 
 void PosixFileSystem::deferSignals()

@@ -14,7 +14,7 @@ public:
     std::error_code rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;
     Kind kindOf(const std::string& path, std::string& target) override;
-    std::error_code writeThrough(const std::string& path, std::string_view bytes) override;
+    std::error_code openExisting(const std::string& path, int& handle) override;
 
 private:
     // While a temporary file of ours exists, SIGINT, SIGTERM and SIGHUP wait, so that they never leave it

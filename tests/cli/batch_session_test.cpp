@@ -73,6 +73,9 @@ TEST(BatchSession, RecordFormatsKeepWordsNotFoundAndWordsThatFailed)
                              "unknown", "-w", "broken", "-w", "quoted"}),
                   1);
         EXPECT_EQ(batch.output.str(), goldenFile(golden)) << format;
+        EXPECT_EQ(batch.errors.str(), "kestrova-split: 'broken': the server answered HTTP 500\n"
+                                      "kestrova-split: 1 word failed with HTTP 500: broken\n"
+                                      "kestrova-split: 1 word is not in the dictionary: unknown\n");
     }
 }
 

@@ -46,9 +46,9 @@ public:
     }
     void remove(const std::string& path) override { m_real.remove(path); }
     Kind kindOf(const std::string& path, std::string& target) override { return m_real.kindOf(path, target); }
-    std::error_code writeThrough(const std::string& path, std::string_view bytes) override
+    std::error_code openExisting(const std::string& path, int& handle) override
     {
-        return m_real.writeThrough(path, bytes);
+        return m_real.openExisting(path, handle);
     }
 
 private:
