@@ -161,13 +161,13 @@ namespace {
 // --list: each word written as it is read.
 int listWords(const SplitOptions& options, BatchOutput& output, BatchStreams& streams)
 {
+    std::string lines;
     const bool good = readWords(
         options,
         [&](std::span<const std::string_view> batch) {
-            for (std::string_view word : batch) {
-                output.write(word);
-                output.write("\n");
-            }
+            lines.clear();
+            for (std::string_view word : batch) (lines += word) += '\n';
+            output.write(lines);
         },
         streams);
     if (!good && options.output) {
