@@ -57,26 +57,43 @@ for letter, d in sorted(ws.column_dimensions.items()):
     return python.readAllStandardOutput().toStdString();
 }
 
-TEST(XlsxSpreadsheet, BuildsARealWorkbookAndOpensItInLibreOfficeAsANewDocument)
+struct Row {
+    const char* text;
+    const char* count;
+    bool checked = true;
+};
+
+ListView resultsOf(std::initializer_list<Row> rows)
 {
-    RecordingLauncher launcher({"soffice", "xdg-open"});
-    XlsxSpreadsheet sheet(launcher);
     ListView list;
     list.addColumn("Results");
     list.addColumn("Syllables Count");
-    for (auto [text, count, checked] :
-         {std::tuple{"ba·by", "2", true}, {"gone", "1", false}, {"42", "=1", true}}) {
-        const int row = list.append(text);
-        list.setSubItem(row, 1, count);
-        list.setChecked(row, checked);
+    for (const Row& each : rows) {
+        const int row = list.append(each.text);
+        list.setSubItem(row, 1, each.count);
+        list.setChecked(row, each.checked);
     }
+    return list;
+}
+
+// Exports the list through the spreadsheet; false when a report was shown.
+bool exported(const ListView& list, SpreadsheetAutomation& spreadsheet)
+{
     ScriptedMessageBox box;
     MessageBoxErrorReporter reporter(box);
     ErrorTrap trap(reporter, commandLocation("PushButton13_Click"));
     CountingEventLoop events;
-    exportToSpreadsheet(trap, list, sheet, events);
-    exportToSpreadsheet(trap, list, sheet, events);
-    EXPECT_TRUE(box.shown.empty());
+    exportToSpreadsheet(trap, list, spreadsheet, events);
+    return box.shown.empty();
+}
+
+TEST(XlsxSpreadsheet, BuildsARealWorkbookAndOpensItInLibreOfficeAsANewDocument)
+{
+    RecordingLauncher launcher({"soffice", "xdg-open"});
+    XlsxSpreadsheet sheet(launcher);
+    const ListView list = resultsOf({{"ba·by", "2"}, {"gone", "1", false}, {"42", "=1"}});
+    EXPECT_TRUE(exported(list, sheet));
+    EXPECT_TRUE(exported(list, sheet));
 
     const std::string first = sheet.folder() + "/Kestrova results 1.xlsx";
     ASSERT_EQ(launcher.started.size(), 8u); // two documents
@@ -95,20 +112,7 @@ TEST(XlsxSpreadsheet, TheWorkbookFileIsTheSameWorkbookAsBytes)
 {
     std::string bytes;
     XlsxWorkbookFile file([&](const std::string& delivered) { bytes = delivered; });
-    ListView list;
-    list.addColumn("Results");
-    list.addColumn("Syllables Count");
-    for (auto [text, count] : {std::pair{"1·2", "2"}, {"-7", "007"}}) {
-        const int row = list.append(text);
-        list.setSubItem(row, 1, count);
-        list.setChecked(row, true);
-    }
-    ScriptedMessageBox box;
-    MessageBoxErrorReporter reporter(box);
-    ErrorTrap trap(reporter, commandLocation("PushButton13_Click"));
-    CountingEventLoop events;
-    exportToSpreadsheet(trap, list, file, events);
-    EXPECT_TRUE(box.shown.empty());
+    EXPECT_TRUE(exported(resultsOf({{"1·2", "2"}, {"-7", "007"}}), file));
     TempFolder folder;
     EXPECT_EQ(readBack(folder.write("results.xlsx", bytes)),
               "1,1:s:Results\n1,2:s:Syllables Count\n2,1:s:1·2\n2,2:n:2\n3,1:n:-7\n3,2:n:7\n"
