@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
+#include <unistd.h>
 
 namespace kestrova {
 namespace {
@@ -192,6 +193,29 @@ TEST(OutputFormats, EmptyFieldsKeepTheirPlaces)
               "word,split,syllables,status,reason\r\n,,,not-found,\r\n");
     EXPECT_EQ(formatRecords(outcomes, OutputFormat::Tsv),
               "word\tsplit\tsyllables\tstatus\treason\n\t\t\tnot-found\t\n");
+}
+
+// Root reads every file, so the unreadable file is tried by the real program as nobody.
+TEST(BatchSession, AnUnreadableWordFileStopsOnlyItselfWithOneLine)
+{
+    if (::geteuid() != 0 || !std::filesystem::exists("/usr/bin/setpriv"))
+        GTEST_SKIP() << "needs root to drop to nobody";
+    TempFolder folder;
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    const std::string locked = folder.write("locked.txt", "secret words");
+    const std::string open = folder.write("open.txt", "kept");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    std::filesystem::permissions(open,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    QProcess program;
+    program.start("/usr/bin/setpriv",
+                  {"--reuid=nobody", "--regid=nogroup", "--clear-groups", KESTROVA_PROGRAM_KESTROVA_SPLIT,
+                   "--list", QString::fromStdString(locked), QString::fromStdString(open)});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_EQ(program.readAllStandardOutput(), "kept\n");
+    EXPECT_EQ(program.readAllStandardError().toStdString(),
+              "kestrova-split: cannot open '" + locked + "': Permission denied\n");
 }
 
 } // namespace
