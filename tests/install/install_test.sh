@@ -19,6 +19,6 @@ for page in kestrova kestrova-split; do
   [ -z "$warnings" ] || fail "man page $page: $warnings"
 done
 # The copy finds its lexicon as ../share/kestrova from its own folder, not in the build tree.
-split=$(cd / && "$dest/usr/bin/kestrova-split" --offline -w example -w "well-being")
+split=$(cd / && "$dest/usr/bin/kestrova-split" --offline -w example -w "well-being" < /dev/null)
 [ "$split" == "$(cat "$3")" ] || fail "the installed kestrova-split printed: $split"
 echo "install test: passed"
