@@ -174,6 +174,7 @@ TEST(BatchSession, TheOutputFileIsLeftAsItWasWhenThereAreNoResultsToPutInIt)
     server.start();
     for (int signal : {SIGINT, SIGTERM}) {
         QProcess program;
+        program.setStandardInputFile(QProcess::nullDevice()); // the words are all on the command line
         program.start(KESTROVA_PROGRAM_KESTROVA_SPLIT, {"--host", QString::fromStdString(server.host()), "-o",
                                                         QString::fromStdString(out), "-w", "slow"});
         ASSERT_TRUE(program.waitForStarted(10000));
