@@ -42,7 +42,7 @@ QString unescapeKey(const QByteArray& key)
         if (key[i] == '%' && i + 5 < key.size() && key[i + 1] == 'U') {
             bool ok = false;
             const uint code = key.mid(i + 2, 4).toUInt(&ok, 16);
-            if (ok) {
+            if (ok && !QChar::isSurrogate(code)) { // a lone surrogate is no character: taken as written
                 flush();
                 out += QChar(static_cast<char16_t>(code));
                 i += 5;

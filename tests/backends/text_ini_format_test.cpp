@@ -35,5 +35,13 @@ TEST(TextIniFormat, KeysWithEmptyPartsReadAsQSettingsNamesThem)
     EXPECT_EQ(again.value("Other/x").toString(), "a\tb");
 }
 
+// Found by the settings fuzzer: "%UDDDD" named half a character, which cannot be written back.
+TEST(TextIniFormat, AnEscapedLoneSurrogateIsReadAsWritten)
+{
+    const QSettings::SettingsMap first = read("[K]\na%UDDDDb=1\n");
+    EXPECT_EQ(first.keys(), QStringList{"K/a%UDDDDb"});
+    EXPECT_EQ(read(written(first)).keys(), first.keys());
+}
+
 } // namespace
 } // namespace kestrova
