@@ -36,7 +36,9 @@ public:
         std::string word;
         if (!m_trap.step(108, [&] { word = m_target.word(index); })) return Outcome::Next;
         m_target.lookingUp(word);
-        WordOutcome outcome{index, word};
+        WordOutcome outcome;
+        outcome.position = index;
+        outcome.word = word;
         std::unique_ptr<DictionaryEntry> entry;
         if (!m_trap.step(110, [&] { entry = session.entry(index, word); })) {
             finish(failed(std::move(outcome), "its page could not be created"));

@@ -116,8 +116,9 @@ TEST(CheckOnline, WarnsUnlessThePingOutputHoldsAReply)
         ScriptedProbe probe;
         CheckOnline("dict.example:8080", processes, probe, events, box);
         EXPECT_EQ(probe.asked, std::vector<std::string>{"dict.example:8080"});
-        if (!c.startFails)
+        if (!c.startFails) {
             EXPECT_EQ(processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 dict.example"});
+        }
         ASSERT_EQ(box.shown.size(), c.warns ? 1u : 0u) << c.name;
         if (c.warns) {
             EXPECT_EQ(box.shown[0].text, "You must be online to use this software accurately.");

@@ -189,7 +189,9 @@ TEST(BatchSession, TheOutputFileIsLeftAsItWasWhenThereAreNoResultsToPutInIt)
 // Found by the formats fuzzer: empty leading fields lost their separators.
 TEST(OutputFormats, EmptyFieldsKeepTheirPlaces)
 {
-    const std::vector<WordOutcome> outcomes{{1, "", WordStatus::NotFound}};
+    WordOutcome empty;
+    empty.status = WordStatus::NotFound;
+    const std::vector<WordOutcome> outcomes{empty};
     EXPECT_EQ(formatRecords(outcomes, OutputFormat::Csv),
               "word,split,syllables,status,reason\r\n,,,not-found,\r\n");
     EXPECT_EQ(formatRecords(outcomes, OutputFormat::Tsv),
