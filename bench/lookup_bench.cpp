@@ -7,6 +7,7 @@
 #include "bench/server_process.h"
 #include "lookup/syllable_lookup.h"
 #include "lookup/web_dictionary.h"
+#include "tests/support/collecting_target.h"
 
 #include <QCoreApplication>
 
@@ -22,27 +23,6 @@ namespace {
 
 constexpr int kWords = 200;
 constexpr auto kLatency = std::chrono::milliseconds(40);
-
-class CountingTarget final : public LookupTarget {
-public:
-    int wordCount() const override { return kWords; }
-    std::string word(int position) const override { return "w" + std::to_string(position); }
-    void clearResults() override { rows = 0; }
-    int addResult(const std::string&) override { return ++rows; }
-    void setResultCount(int, const std::string&) override {}
-    void checkResult(int) override {}
-    void scrollToResult(int) override {}
-    bool displayOptionTicked() const override { return false; }
-    void setProgress(int) override {}
-    void setBusy(bool) override {}
-    void showDone(const std::string&) override {}
-    int rows = 0;
-};
-
-class SilentReporter final : public ErrorReporter {
-public:
-    void report(const std::string&, const std::string&, int) override {}
-};
 
 double cpuSeconds()
 {
@@ -72,10 +52,10 @@ void BM_Lookup200Words(benchmark::State& state)
     });
     WebDocumentFactory documents;
     QtEventLoop events;
-    SilentReporter reporter;
+    testing::SilentReporter reporter;
     const int window = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        CountingTarget target;
+        testing::CollectingTarget target(kWords);
         ErrorTrap trap(reporter, "bench");
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = cpuSeconds();
@@ -83,7 +63,7 @@ void BM_Lookup200Words(benchmark::State& state)
         SyllableLookup().run(trap, target, dictionary, window);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpu = cpuSeconds() - cpuStart;
-        if (target.rows != kWords) state.SkipWithError("not every word got its row");
+        if (target.rows.size() != kWords) state.SkipWithError("not every word got its row");
         figures()[window] = {wall, cpu / wall};
         state.counters["cpu_share"] = cpu / wall;
     }

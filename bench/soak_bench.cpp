@@ -8,6 +8,7 @@
 #include "bench/server_process.h"
 #include "lookup/syllable_lookup.h"
 #include "lookup/web_dictionary.h"
+#include "tests/support/collecting_target.h"
 
 #include <QCoreApplication>
 
@@ -84,36 +85,16 @@ long openDescriptors()
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
 }
 
-class SoakTarget final : public LookupTarget {
+class SoakTarget final : public testing::CollectingTarget {
 public:
-    int wordCount() const override { return kWords; }
-    std::string word(int position) const override { return "w" + std::to_string(position); }
-    void clearResults() override { rows.clear(); }
-    int addResult(const std::string& text) override
-    {
-        rows.push_back(text);
-        return static_cast<int>(rows.size());
-    }
-    void setResultCount(int, const std::string&) override {}
-    void checkResult(int) override {}
-    void scrollToResult(int) override {}
-    bool displayOptionTicked() const override { return false; }
-    void setProgress(int) override {}
-    void setBusy(bool) override {}
-    void showDone(const std::string&) override {}
+    SoakTarget() : CollectingTarget(kWords) {}
     void lookingUp(const std::string& word) override
     {
         if (word == "w5000") at5000 = {residentKilobytes(), openDescriptors()};
         if (word == "w20000") at20000 = {residentKilobytes(), openDescriptors()};
     }
 
-    std::vector<std::string> rows;
     std::pair<long, long> at5000, at20000;
-};
-
-class SilentReporter final : public ErrorReporter {
-public:
-    void report(const std::string&, const std::string&, int) override {}
 };
 
 } // namespace
@@ -128,7 +109,7 @@ int main(int argc, char* argv[])
     options.timeLimitMilliseconds = kTimeLimitMilliseconds;
     WebDocumentFactory documents(options);
     QtEventLoop events;
-    SilentReporter reporter;
+    testing::SilentReporter reporter;
     ErrorTrap trap(reporter, "soak");
     SoakTarget target;
     WebDictionary dictionary(documents, events, server.host());

@@ -7,8 +7,10 @@
 #include "common/error_report.h"
 #include "lookup/syllable_lookup.h"
 #include "lookup/web_dictionary.h"
+#include "tests/support/collecting_target.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -44,26 +46,10 @@ private:
     std::string m_html;
 };
 
-class Quiet final : public EventLoop, public ErrorReporter, public LookupTarget {
+class Quiet final : public EventLoop {
 public:
     void processPendingEvents() override {}
     void waitForEvents(int) override {}
-    void report(const std::string&, const std::string&, int) override {}
-    int wordCount() const override { return 1; }
-    std::string word(int) const override { return "word"; }
-    void clearResults() override {}
-    int addResult(const std::string& text) override
-    {
-        if (text.find('\n') != std::string::npos || text.find('\x1b') != std::string::npos) std::abort();
-        return 1;
-    }
-    void setResultCount(int, const std::string&) override {}
-    void checkResult(int) override {}
-    void scrollToResult(int) override {}
-    bool displayOptionTicked() const override { return false; }
-    void setProgress(int) override {}
-    void setBusy(bool) override {}
-    void showDone(const std::string&) override {}
 };
 
 } // namespace
@@ -78,8 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!withinBounds(html)) return 0; // a page past the bounds is never parsed
     OnePage pages(html);
     Quiet quiet;
-    ErrorTrap trap(quiet, "fuzz");
+    testing::SilentReporter reporter;
+    ErrorTrap trap(reporter, "fuzz");
+    testing::CollectingTarget target(1);
     WebDictionary dictionary(pages, quiet, "dict");
-    SyllableLookup().run(trap, quiet, dictionary, 1);
+    SyllableLookup().run(trap, target, dictionary, 1);
+    for (const std::string& row : target.rows) // a headword reaches no table as a line break or an escape
+        if (row.find('\n') != std::string::npos || row.find('\x1b') != std::string::npos) std::abort();
     return 0;
 }
