@@ -3,7 +3,7 @@
 // Prints each figure, the ratios, and the memory the loaded list holds against the file's size.
 
 #include "backends/posix/posix_file_system.h"
-#include "backends/qt/qt_event_loop.h"
+#include "backends/qt_core/qt_event_loop.h"
 #include "gui/list_control.h"
 #include "gui/list_model.h"
 #include "io/atomic_file.h"

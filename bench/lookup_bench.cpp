@@ -2,7 +2,7 @@
 // after another against six at once, in one run. Prints both times, their ratio, and CPU time as a
 // share of wall time (the wait must sleep in the event loop, not spin).
 
-#include "backends/qt/qt_event_loop.h"
+#include "backends/qt_core/qt_event_loop.h"
 #include "backends/web/web_documents.h"
 #include "bench/server_process.h"
 #include "lookup/syllable_lookup.h"

@@ -4,7 +4,7 @@
 // for splitting by the hyphenation patterns alone, the offline dictionary before the lexicon, are printed
 // beside them.
 
-#include "build_info.h"
+#include "common/build_info.h"
 #include "lookup/headword.h"
 #include "lookup/offline/lexicon_file.h"
 #include "lookup/offline/offline_dictionary.h"

@@ -3,7 +3,7 @@
 // those of the good pages, in order; the resident memory at word 20,000 within 10 % of that at word
 // 5,000; and the open descriptors the same.
 
-#include "backends/qt/qt_event_loop.h"
+#include "backends/qt_core/qt_event_loop.h"
 #include "backends/web/web_documents.h"
 #include "bench/server_process.h"
 #include "lookup/syllable_lookup.h"

@@ -1,11 +1,11 @@
 // kestrova-split: the batch front end. Builds the backends, hands them to the core, runs.
 
 #include "backends/posix/posix_file_system.h"
-#include "backends/qt/qt_event_loop.h"
+#include "backends/qt_core/qt_event_loop.h"
 #include "backends/web/web_documents.h"
 #include "backends/xlsx/xlsx_spreadsheet.h"
-#include "build_info.h"
 #include "cli/batch_session.h"
+#include "common/build_info.h"
 #include "io/atomic_file.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Settings-file text to values, back to text and to values again: the second reading gives the values
 // the first one gave.
 
-#include "backends/qt/text_ini_format.h"
+#include "backends/qt_core/text_ini_format.h"
 
 #include <QBuffer>
 

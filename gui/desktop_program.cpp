@@ -1,6 +1,6 @@
 #include "gui/desktop_program.h"
 
-#include "build_info.h"
+#include "common/build_info.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 // kestrova: the desktop program. Builds the Qt backends, hands them to the main window's logic, runs.
 
-#include "build_info.h"
 #include "common/application_name.h"
+#include "common/build_info.h"
 #include "gui/desktop_program.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "lookup/dictionary_host.h"
 
-#include "build_info.h"
+#include "common/build_info.h"
 #include "lookup/offline/offline_dictionary.h"
 #include "lookup/web_dictionary.h"
 

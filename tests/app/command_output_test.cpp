@@ -2,8 +2,8 @@
 
 #include "app/command_output.h"
 #include "app/connectivity_check.h"
-#include "backends/qt/qt_event_loop.h"
-#include "backends/qt/qt_process.h"
+#include "backends/qt_core/qt_event_loop.h"
+#include "backends/qt_core/qt_process.h"
 #include "common/failure.h"
 #include "tests/support/scripted.h"
 

@@ -1,6 +1,6 @@
 // Page documents over real HTTP against a server on 127.0.0.1.
 
-#include "backends/qt/qt_event_loop.h"
+#include "backends/qt_core/qt_event_loop.h"
 #include "backends/web/qt_connection_probe.h"
 #include "backends/web/web_documents.h"
 #include "tests/support/page_server.h"

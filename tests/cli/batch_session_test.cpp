@@ -1,7 +1,7 @@
 // kestrova-split: the batch run against a real server, and the real program's exit status.
 
 #include "backends/posix/posix_file_system.h"
-#include "backends/qt/qt_event_loop.h"
+#include "backends/qt_core/qt_event_loop.h"
 #include "backends/web/web_documents.h"
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "cli/batch_session.h"

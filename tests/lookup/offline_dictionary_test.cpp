@@ -1,4 +1,4 @@
-#include "build_info.h"
+#include "common/build_info.h"
 #include "common/failure.h"
 #include "lookup/list_lookup_target.h"
 #include "lookup/offline/lexicon_file.h"

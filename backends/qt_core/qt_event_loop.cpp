@@ -1,4 +1,4 @@
-#include "backends/qt/qt_event_loop.h"
+#include "backends/qt_core/qt_event_loop.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "backends/qt/qt_skin.h"
+#include "backends/qt_widgets/qt_skin.h"
 
 #include "common/failure.h"
 

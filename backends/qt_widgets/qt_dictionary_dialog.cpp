@@ -1,4 +1,4 @@
-#include "backends/qt/qt_dictionary_dialog.h"
+#include "backends/qt_widgets/qt_dictionary_dialog.h"
 
 #include <QCheckBox>
 #include <QDialog>

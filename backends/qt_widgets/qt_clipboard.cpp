@@ -1,4 +1,4 @@
-#include "backends/qt/qt_clipboard.h"
+#include "backends/qt_widgets/qt_clipboard.h"
 
 #include "common/failure.h"
 

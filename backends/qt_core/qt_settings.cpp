@@ -1,6 +1,6 @@
-#include "backends/qt/qt_settings.h"
+#include "backends/qt_core/qt_settings.h"
 
-#include "backends/qt/text_ini_format.h"
+#include "backends/qt_core/text_ini_format.h"
 #include "common/application_name.h"
 
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "backends/qt/qt_dialogs.h"
+#include "backends/qt_widgets/qt_dialogs.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

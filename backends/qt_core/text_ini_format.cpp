@@ -1,4 +1,4 @@
-#include "backends/qt/text_ini_format.h"
+#include "backends/qt_core/text_ini_format.h"
 
 #include "common/escaped_text.h"
 

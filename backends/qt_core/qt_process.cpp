@@ -1,4 +1,4 @@
-#include "backends/qt/qt_process.h"
+#include "backends/qt_core/qt_process.h"
 
 #include <QFileInfo>
 #include <QProcess>

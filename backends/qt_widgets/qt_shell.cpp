@@ -1,4 +1,4 @@
-#include "backends/qt/qt_shell.h"
+#include "backends/qt_widgets/qt_shell.h"
 
 #include <QDesktopServices>
 #include <QUrl>

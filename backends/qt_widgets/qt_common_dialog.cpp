@@ -1,4 +1,4 @@
-#include "backends/qt/qt_common_dialog.h"
+#include "backends/qt_widgets/qt_common_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>
