@@ -18,7 +18,7 @@ bool isSkinFile(const std::string& path)
     return std::filesystem::is_regular_file(file, error);
 }
 
-void ApplySkin(Skin& skin, MainWindowView& window, const std::string& programFolder)
+void applyAppearance(Skin& skin, MainWindowView& window, const std::string& programFolder)
 {
     if (!isSkinFile(skinFilePath(programFolder))) return;
     window.useButtonFaceColour();

@@ -16,7 +16,7 @@ bool isSkinFile(const std::string& path);
 
 // Without a skin file nothing changes and the skin gets no call. With one, the window, its frame and
 // its check box take the button-face colour, then the skin's five calls follow in order.
-void ApplySkin(Skin& skin, MainWindowView& window, const std::string& programFolder);
+void applyAppearance(Skin& skin, MainWindowView& window, const std::string& programFolder);
 
 enum class PointerArea {
     CommandButton, // the eight buttons but "Save Results As Excel File"

@@ -65,8 +65,8 @@ bool hostAnswers(const std::string& hostSetting, ProcessFactory& processes, Conn
         CaptureCommandOutput(processes, events, command, true, false, true, kPingTimeLimitMilliseconds));
 }
 
-void CheckOnline(const std::string& hostSetting, ProcessFactory& processes, ConnectionProbe& probe,
-                 EventLoop& events, MessageBox& messages)
+void warnUnlessHostAnswers(const std::string& hostSetting, ProcessFactory& processes, ConnectionProbe& probe,
+                           EventLoop& events, MessageBox& messages)
 {
     if (hostAnswers(hostSetting, processes, probe, events)) return;
     messages.show(std::string(kOfflineWarning), std::string(kApplicationTitle), MessageIcon::None);

@@ -34,7 +34,7 @@ bool hostAnswers(const std::string& hostSetting, ProcessFactory& processes, Conn
                  EventLoop& events);
 
 // Warns that the program must be online when the dictionary host does not answer.
-void CheckOnline(const std::string& hostSetting, ProcessFactory& processes, ConnectionProbe& probe,
-                 EventLoop& events, MessageBox& messages);
+void warnUnlessHostAnswers(const std::string& hostSetting, ProcessFactory& processes, ConnectionProbe& probe,
+                           EventLoop& events, MessageBox& messages);
 
 } // namespace kestrova

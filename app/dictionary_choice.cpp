@@ -22,7 +22,7 @@ std::optional<std::string> DictionaryChoice::choose(const std::string& currentHo
         m_services.dialog.choose(current, [this](const std::string& host) { return checkText(host); });
     if (!chosen) return std::nullopt;
     const std::string host = chosen->offline ? std::string(kOfflineHost) : chosen->host;
-    WriteSetting(m_services.settings, kDictionaryHostKey, host);
+    writeSetting(m_services.settings, kDictionaryHostKey, host);
     return dictionaryHostOrDefault(host);
 }
 

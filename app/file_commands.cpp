@@ -36,7 +36,7 @@ void FileCommands::loadWordFiles()
     t.step(102, [&] { dialog.setFlags(kDialogFlags); });
     t.step(104, [&] { dialog.setDialogTitle("Load List(s) - Hold Ctrl to select multiple list files"); });
     t.step(106, [&] { dialog.setFilter(kTextFilter); });
-    dialog.setInitialFolder(ReadSetting(m_services.settings, kLastFolderKey, ""));
+    dialog.setInitialFolder(readSetting(m_services.settings, kLastFolderKey, ""));
     t.step(108, [&] { dialog.showOpen(); });
     std::vector<std::string> paths;
     t.step(110, [&] { paths = dialog.fileNames(); });
@@ -66,7 +66,7 @@ void FileCommands::loadChosenFiles(ErrorTrap& t, const std::vector<std::string>&
 void FileCommands::rememberFolderOf(const std::string& path)
 {
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (!folder.empty()) WriteSetting(m_services.settings, kLastFolderKey, folder);
+    if (!folder.empty()) writeSetting(m_services.settings, kLastFolderKey, folder);
 }
 
 void FileCommands::saveResultsText()
@@ -79,7 +79,7 @@ void FileCommands::saveResultsText()
     });
     t.step(108, [&] { dialog.setDialogTitle("Save"); });
     t.step(110, [&] { dialog.setFilter(kTextFilter); });
-    dialog.setInitialFolder(ReadSetting(m_services.settings, kLastFolderKey, ""));
+    dialog.setInitialFolder(readSetting(m_services.settings, kLastFolderKey, ""));
     t.step(112, [&] { dialog.showSave(); });
     std::vector<std::string> paths;
     t.step(114, [&] { paths = dialog.fileNames(); });

@@ -3,7 +3,7 @@
 // save the checked results as a text file, copy them to the clipboard, hand them to a spreadsheet.
 
 #include "common/error_report.h"
-#include "model/list_view.h"
+#include "model/row_list.h"
 #include "platform/clipboard.h"
 #include "platform/common_dialog.h"
 #include "platform/event_loop.h"
@@ -31,26 +31,26 @@ struct FileCommandServices {
 
 class FileCommands {
 public:
-    FileCommands(ListView& words, const ListView& results, FileCommandServices services,
+    FileCommands(RowList& words, const RowList& results, FileCommandServices services,
                  ErrorReporter& reporter)
         : m_words(words), m_results(results), m_services(services), m_reporter(reporter)
     {
     }
 
-    void loadWordFiles(); // PushButton3_Click
+    void loadWordFiles(); // loadWordFiles
     // Files dropped on the window or named when the program starts: loaded as if chosen in the dialog.
     void openWordFiles(const std::vector<std::string>& paths);
-    void saveResultsText();   // PushButton4_Click
-    void copyResults();       // PushButton5_Click
-    void exportSpreadsheet(); // PushButton13_Click
+    void saveResultsText();   // saveResultsText
+    void copyResults();       // copyResults
+    void exportSpreadsheet(); // exportSpreadsheet
 
 private:
     void loadWordFile(ErrorTrap& t, int step, const std::string& path);
     void loadChosenFiles(ErrorTrap& t, const std::vector<std::string>& paths);
     void rememberFolderOf(const std::string& path);
 
-    ListView& m_words;
-    const ListView& m_results;
+    RowList& m_words;
+    const RowList& m_results;
     FileCommandServices m_services;
     ErrorReporter& m_reporter;
 };

@@ -25,7 +25,7 @@ float secondsSinceMidnight()
     return duration<float>(sinceMidnight).count();
 }
 
-void MaybeShowHomePage(RandomSource& random, Shell& shell)
+void maybeShowHomePage(RandomSource& random, Shell& shell)
 {
     random.seed(secondsSinceMidnight());
     const double r = random.next();

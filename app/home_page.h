@@ -30,6 +30,6 @@ private:
 float secondsSinceMidnight();
 
 // Seeds with the time of day, draws n in 1..100 and opens the home page when n is 7.
-void MaybeShowHomePage(RandomSource& random, Shell& shell);
+void maybeShowHomePage(RandomSource& random, Shell& shell);
 
 } // namespace kestrova

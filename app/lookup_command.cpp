@@ -2,17 +2,17 @@
 
 #include "common/application_name.h"
 #include "lookup/dictionary_host.h"
-#include "lookup/list_lookup_target.h"
+#include "lookup/row_list_lookup_target.h"
 
 namespace kestrova {
 
 namespace {
 
-class WindowLookupTarget final : public ListLookupTarget {
+class WindowLookupTarget final : public RowListLookupTarget {
 public:
-    WindowLookupTarget(const ListView& words, ListView& results, MainWindowView& view, MessageBox& messages,
+    WindowLookupTarget(const RowList& words, RowList& results, MainWindowView& view, MessageBox& messages,
                        const std::function<bool()>& ended, const bool& stopRequested)
-        : ListLookupTarget(words, results), m_view(view), m_messages(messages), m_ended(ended),
+        : RowListLookupTarget(words, results), m_view(view), m_messages(messages), m_ended(ended),
           m_stopRequested(stopRequested)
     {
     }
@@ -40,7 +40,7 @@ private:
 
 } // namespace
 
-LookupCommand::LookupCommand(const ListView& words, ListView& results, MainWindowView& view,
+LookupCommand::LookupCommand(const RowList& words, RowList& results, MainWindowView& view,
                              MessageBox& messages, HtmlDocumentFactory& pages, EventLoop& events,
                              std::string programFolder, ErrorReporter& reporter)
     : m_words(words), m_results(results), m_view(view), m_messages(messages), m_pages(pages),

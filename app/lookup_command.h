@@ -4,7 +4,7 @@
 #include "common/error_report.h"
 #include "lookup/dictionary.h"
 #include "lookup/syllable_lookup.h"
-#include "model/list_view.h"
+#include "model/row_list.h"
 #include "platform/event_loop.h"
 #include "platform/html_document.h"
 #include "platform/main_window_view.h"
@@ -18,7 +18,7 @@ namespace kestrova {
 
 class LookupCommand {
 public:
-    LookupCommand(const ListView& words, ListView& results, MainWindowView& view, MessageBox& messages,
+    LookupCommand(const RowList& words, RowList& results, MainWindowView& view, MessageBox& messages,
                   HtmlDocumentFactory& pages, EventLoop& events, std::string programFolder,
                   ErrorReporter& reporter);
 
@@ -32,8 +32,8 @@ public:
     void stop() { m_stopRequested = m_lookup.running(); }
 
 private:
-    const ListView& m_words;
-    ListView& m_results;
+    const RowList& m_words;
+    RowList& m_results;
     MainWindowView& m_view;
     MessageBox& m_messages;
     HtmlDocumentFactory& m_pages;

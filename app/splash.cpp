@@ -58,10 +58,10 @@ Splash::Splash(SplashView& view, SettingsBackend& settings, EventLoop& events, c
 void Splash::SplashShow()
 {
     // Read as a number; text that is not a number counts as 0, so the window shows.
-    if (leadingNumber(ReadSetting(m_settings, kShowAgainKey, "0")) != 0) return;
+    if (leadingNumber(readSetting(m_settings, kShowAgainKey, "0")) != 0) return;
     const std::string folder = m_programFolder + "/Splash/";
     const std::string name = firstSplashPicture(folder);
-    if (name.empty() || !FileExists(folder + name)) return;
+    if (name.empty() || !fileExists(folder + name)) return;
     m_view.setCaption(std::string(kApplicationTitle));
     const std::optional<Size> picture = m_view.loadPicture(folder + name);
     if (!picture) return; // not a picture: no window, no delay
@@ -80,7 +80,7 @@ void Splash::SplashShow()
 
 void Splash::Check1_Click()
 {
-    WriteSetting(m_settings, kShowAgainKey, m_view.checkBoxChecked() ? "1" : "0");
+    writeSetting(m_settings, kShowAgainKey, m_view.checkBoxChecked() ? "1" : "0");
 }
 
 } // namespace kestrova

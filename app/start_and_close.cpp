@@ -10,27 +10,27 @@
 
 namespace kestrova {
 
-void CenterForm(MainWindowView& window)
+void centreWindow(MainWindowView& window)
 {
     moveToScreenCentre(window);
 }
 
-std::string StartAndClose::load(ListView& words, ListView& results)
+std::string StartAndClose::load(RowList& words, RowList& results)
 {
     MainWindowView& view = m_services.view;
-    ApplySkin(m_services.skin, view, m_services.programFolder);
-    CenterForm(view);
+    applyAppearance(m_services.skin, view, m_services.programFolder);
+    centreWindow(view);
     view.setTitle(std::string(kApplicationTitle));
     view.setApplicationIcon();
     const std::string cursor = m_services.programFolder + "/HAND-M.CUR";
-    if (FileExists(cursor)) view.loadCustomPointer(cursor);
-    MaybeShowHomePage(m_services.random, m_services.shell);
+    if (fileExists(cursor)) view.loadCustomPointer(cursor);
+    maybeShowHomePage(m_services.random, m_services.shell);
     m_services.splash.SplashShow();
 
     words.addColumn(" Words");
     words.setColumnWidth(1, 7000);
 
-    const bool showWord = leadingNumber(ReadSetting(m_services.settings, kShowWordKey, "0")) == 1;
+    const bool showWord = leadingNumber(readSetting(m_services.settings, kShowWordKey, "0")) == 1;
     if (showWord != view.displayOptionChecked()) view.setDisplayOptionChecked(showWord);
 
     addResultsColumns(results);
@@ -38,17 +38,17 @@ std::string StartAndClose::load(ListView& words, ListView& results)
     results.setColumnWidth(2, 2000);
 
     for (const std::string& word : restoreWordList(m_services.settings)) words.append(word);
-    return ReadSetting(m_services.settings, kDictionaryHostKey, "");
+    return readSetting(m_services.settings, kDictionaryHostKey, "");
 }
 
 void StartAndClose::checkOnline(const std::string& dictionaryHost)
 {
     if (dictionaryHost == kOfflineHost) return;
-    CheckOnline(dictionaryHost, m_services.processes, m_services.probe, m_services.events,
-                m_services.messages);
+    warnUnlessHostAnswers(dictionaryHost, m_services.processes, m_services.probe, m_services.events,
+                          m_services.messages);
 }
 
-void StartAndClose::queryUnload(const ListView& words)
+void StartAndClose::queryUnload(const RowList& words)
 {
     storeWordList(m_services.settings, words);
     m_services.events.processPendingEvents();
@@ -56,7 +56,7 @@ void StartAndClose::queryUnload(const ListView& words)
 
 void StartAndClose::storeDisplayOption()
 {
-    WriteSetting(m_services.settings, kShowWordKey, m_services.view.displayOptionChecked() ? "1" : "0");
+    writeSetting(m_services.settings, kShowWordKey, m_services.view.displayOptionChecked() ? "1" : "0");
 }
 
 } // namespace kestrova

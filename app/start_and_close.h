@@ -1,10 +1,10 @@
 #pragma once
-// The window's start-up sequence (Form_Load) and its close (Form_QueryUnload), and the display option,
+// The window's start-up sequence (startUp) and its close (storeOnClose), and the display option,
 // the one setting the window changes while it runs.
 
 #include "app/home_page.h"
 #include "app/splash.h"
-#include "model/list_view.h"
+#include "model/row_list.h"
 #include "platform/connection_probe.h"
 #include "platform/event_loop.h"
 #include "platform/main_window_view.h"
@@ -37,16 +37,16 @@ public:
     explicit StartAndClose(StartupServices services) : m_services(std::move(services)) {}
 
     // Every start-up step in order; returns the dictionary host the settings name.
-    std::string load(ListView& words, ListView& results);
+    std::string load(RowList& words, RowList& results);
     // Once the window is on screen: whether the dictionary host answers (the offline one needs no check).
     void checkOnline(const std::string& dictionaryHost);
-    void queryUnload(const ListView& words);
+    void queryUnload(const RowList& words);
     void storeDisplayOption();
 
 private:
     StartupServices m_services;
 };
 
-void CenterForm(MainWindowView& window);
+void centreWindow(MainWindowView& window);
 
 } // namespace kestrova

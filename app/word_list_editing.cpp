@@ -42,12 +42,12 @@ void WordListEditing::clearResults()
     t.step(100, [&] { m_results.clear(); });
 }
 
-void WordListEditing::removeSelected(ListView& list)
+void WordListEditing::removeSelected(RowList& list)
 {
     ignoreFailures([&] { list.remove(list.selected().value()); });
 }
 
-void WordListEditing::keyPressed(ListView& list, ListKey key)
+void WordListEditing::keyPressed(RowList& list, ListKey key)
 {
     if (key == ListKey::Delete) removeSelected(list);
 }

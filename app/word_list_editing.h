@@ -3,7 +3,7 @@
 // list, and remove the selected row (double-click or Delete).
 
 #include "common/error_report.h"
-#include "model/list_view.h"
+#include "model/row_list.h"
 #include "platform/list_source.h"
 #include "platform/message_box.h"
 
@@ -11,24 +11,24 @@ namespace kestrova {
 
 class WordListEditing {
 public:
-    WordListEditing(ListView& words, ListView& results, InputBox& input, MessageBox& messages,
+    WordListEditing(RowList& words, RowList& results, InputBox& input, MessageBox& messages,
                     ErrorReporter& reporter)
         : m_words(words), m_results(results), m_input(input), m_messages(messages), m_reporter(reporter)
     {
     }
 
-    void addOneWord();     // PushButton6_Click
-    void addSampleWords(); // PushButton7_Click
-    void clearWords();     // PushButton1_Click
-    void clearResults();   // PushButton2_Click
+    void addOneWord();     // addOneWord
+    void addSampleWords(); // addSampleWords
+    void clearWords();     // clearWords
+    void clearResults();   // clearResults
 
     // No selection makes the removal fail, and the list handlers ignore failures.
-    static void removeSelected(ListView& list);
-    static void keyPressed(ListView& list, ListKey key);
+    static void removeSelected(RowList& list);
+    static void keyPressed(RowList& list, ListKey key);
 
 private:
-    ListView& m_words;
-    ListView& m_results;
+    RowList& m_words;
+    RowList& m_results;
     InputBox& m_input;
     MessageBox& m_messages;
     ErrorReporter& m_reporter;

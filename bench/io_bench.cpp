@@ -9,7 +9,7 @@
 #include "io/atomic_file.h"
 #include "io/results_export.h"
 #include "io/word_file.h"
-#include "model/list_view.h"
+#include "model/row_list.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
 
@@ -75,7 +75,7 @@ void BM_LoadWordFileIntoTheListControl(benchmark::State& state)
     const std::string path = makeWordFile(folder);
     testing::ScriptedMessageBox box;
     for (auto _ : state) {
-        ListView words;
+        RowList words;
         words.addColumn(" Words");
         ListControl control(nullptr);
         ListModel model(words, control);
@@ -112,7 +112,7 @@ BENCHMARK(BM_LoadWordFileIntoTheListControl)->Iterations(1)->UseRealTime()->Unit
 void BM_SaveAMillionResultRows(benchmark::State& state)
 {
     testing::TempFolder folder;
-    ListView results;
+    RowList results;
     results.addColumn("Results");
     results.addColumn("Syllables Count");
     for (int i = 1; i <= kResultRows; ++i) {

@@ -4,8 +4,8 @@
 
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "io/spreadsheet_export.h"
-#include "model/list_view.h"
 #include "model/results_columns.h"
+#include "model/row_list.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -43,7 +43,7 @@ std::map<int, double>& seconds()
 void BM_SpreadsheetExport(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    ListView results;
+    RowList results;
     addResultsColumns(results);
     for (int r = 1; r <= rows; ++r) {
         results.append("syl·la·ble" + std::to_string(r));

@@ -11,7 +11,7 @@
 #include "io/word_file.h"
 #include "lookup/dictionary_host.h"
 #include "lookup/headword.h"
-#include "lookup/list_lookup_target.h"
+#include "lookup/row_list_lookup_target.h"
 #include "lookup/syllable_lookup.h"
 #include "model/results_columns.h"
 
@@ -52,11 +52,11 @@ private:
     RunState& m_state;
 };
 
-class BatchTarget final : public ListLookupTarget {
+class BatchTarget final : public RowListLookupTarget {
 public:
-    BatchTarget(const ListView& words, ListView& results, bool showWord, BatchStreams& streams, bool progress,
+    BatchTarget(const RowList& words, RowList& results, bool showWord, BatchStreams& streams, bool progress,
                 RunState& state)
-        : ListLookupTarget(words, results), m_words(words), m_showWord(showWord), m_streams(streams),
+        : RowListLookupTarget(words, results), m_words(words), m_showWord(showWord), m_streams(streams),
           m_progress(progress), m_state(state)
     {
     }
@@ -64,19 +64,19 @@ public:
     // The record formats write each word as it is done: the rows need not be kept as well.
     int addResult(const std::string& text) override
     {
-        return m_state.onOutcome ? ++m_rowsNotKept : ListLookupTarget::addResult(text);
+        return m_state.onOutcome ? ++m_rowsNotKept : RowListLookupTarget::addResult(text);
     }
     void setResultCount(int row, const std::string& count) override
     {
-        if (!m_state.onOutcome) ListLookupTarget::setResultCount(row, count);
+        if (!m_state.onOutcome) RowListLookupTarget::setResultCount(row, count);
     }
     void checkResult(int row) override
     {
-        if (!m_state.onOutcome) ListLookupTarget::checkResult(row);
+        if (!m_state.onOutcome) RowListLookupTarget::checkResult(row);
     }
     void scrollToResult(int row) override
     {
-        if (!m_state.onOutcome) ListLookupTarget::scrollToResult(row);
+        if (!m_state.onOutcome) RowListLookupTarget::scrollToResult(row);
     }
 
     void lookingUp(const std::string& word) override
@@ -105,7 +105,7 @@ public:
     void showDone(const std::string&) override {}
 
 private:
-    const ListView& m_words;
+    const RowList& m_words;
     bool m_showWord;
     BatchStreams& m_streams;
     bool m_progress;
@@ -129,7 +129,7 @@ bool readWords(const SplitOptions& options, const AppendWords& append, BatchStre
             } else if (file == "-") {
                 const std::string bytes{std::istreambuf_iterator<char>(streams.input), {}};
                 splitWords(utf8::decodeText(bytes), append);
-            } else if (!FileExists(file)) {
+            } else if (!fileExists(file)) {
                 streams.errors << kProgram << file << ": File not found\n";
                 good = false;
             } else {
@@ -182,7 +182,7 @@ int listWords(const SplitOptions& options, BatchOutput& output, BatchStreams& st
 }
 
 // The results list in the chosen table format, or as a workbook; false when it could not be written.
-bool writeResults(const SplitOptions& options, BatchServices& services, const ListView& results,
+bool writeResults(const SplitOptions& options, BatchServices& services, const RowList& results,
                   BatchOutput& output, RunState& state, StreamReporter& reporter)
 {
     if (options.format == OutputFormat::Xlsx) {
@@ -207,13 +207,13 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
 {
     BatchOutput output(services.files, options.output, streams.output);
     if (options.listOnly) return listWords(options, output, streams);
-    ListView words;
+    RowList words;
     const bool inputGood = readWords(
         options, [&](std::span<const std::string_view> batch) { words.appendAll(batch); }, streams);
     // Results that are no results never replace earlier ones: bad input, or not one page loaded.
     if (!inputGood && options.output) return keepOutput(options, streams);
 
-    ListView results;
+    RowList results;
     addResultsColumns(results);
     RunState state;
     std::optional<RecordWriter> records;

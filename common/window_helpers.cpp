@@ -10,7 +10,7 @@ Position centredPosition(int screenWidth, int screenHeight, int windowWidth, int
     return {(screenWidth - windowWidth) / 2, (screenHeight - windowHeight) / 2};
 }
 
-bool FileExists(const std::string& path)
+bool fileExists(const std::string& path)
 {
     if (path.empty()) return false;
     std::error_code error;

@@ -24,6 +24,6 @@ template <class Window> void moveToScreenCentre(Window& window)
 }
 
 // True exactly when the path's last-modified time can be read; every failure gives false, silently.
-bool FileExists(const std::string& path);
+bool fileExists(const std::string& path);
 
 } // namespace kestrova

@@ -28,10 +28,10 @@ DesktopProgram::DesktopProgram(const std::string& programFolder)
 
 void DesktopProgram::start(const std::vector<std::string>& wordFiles)
 {
-    m_form.Form_Load();
-    m_form.OpenWordFiles(wordFiles);
+    m_form.startUp();
+    m_form.openWordFiles(wordFiles);
     m_window.show();
-    QTimer::singleShot(0, &m_window, [this] { m_form.Form_Shown(); });
+    QTimer::singleShot(0, &m_window, [this] { m_form.windowShown(); });
 }
 
 } // namespace kestrova

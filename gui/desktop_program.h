@@ -1,7 +1,7 @@
 #pragma once
 // The desktop program put together: the real backends, the window and its logic, as main() runs them.
 
-#include "app/main_window.h"
+#include "app/window_commands.h"
 #include "backends/posix/posix_file_system.h"
 #include "backends/qt_core/qt_event_loop.h"
 #include "backends/qt_core/qt_process.h"
@@ -53,7 +53,7 @@ private:
     SplashWindow m_splashWindow;
     SteadyClock m_clock;
     Splash m_splash;
-    Form1 m_form;
+    WindowCommands m_form;
 };
 
 } // namespace kestrova

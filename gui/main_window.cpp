@@ -1,7 +1,7 @@
 #include "gui/main_window.h"
 
 #include "app/appearance.h"
-#include "app/main_window.h"
+#include "app/window_commands.h"
 #include "gui/app_icon.h"
 #include "gui/list_control.h"
 #include "gui/list_model.h"
@@ -61,6 +61,17 @@ QPoint cursorHotSpot(const std::string& path)
     return {word(10), word(12)};
 }
 
+std::size_t index(WindowButton button)
+{
+    return static_cast<std::size_t>(button);
+}
+
+void place(QWidget& widget, const ControlPlace& at)
+{
+    widget.setObjectName(at.objectName);
+    widget.setGeometry(pixels(at.left), pixels(at.top), pixels(at.width), pixels(at.height));
+}
+
 } // namespace
 
 MainWindow::MainWindow()
@@ -69,39 +80,28 @@ MainWindow::MainWindow()
                            Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("Form1");
-    setFixedSize(pixels(8040), pixels(9360));
+    setFixedSize(pixels(layout::kWindowWidth), pixels(layout::kWindowHeight));
     setFont(arialBold(9));
     paintWhite(*this);
 
-    m_listView1 = addList("ListView1", 120, 1815);
-    addButton("PushButton6", "Add One Word", 120, 2040, 3840);
-    addButton("PushButton3", "Load Words From File", 4080, 2040, 3840);
-    addButton("PushButton1", "Clear List", 120, 2550, 3840);
-    addButton("PushButton7", "Load Sample/Example Data", 4080, 2550, 3840);
+    m_wordList = addList(layout::kWordList);
+    for (const ButtonPlace& each : layout::kButtons) m_buttons[index(each.button)] = addButton(each.place);
 
-    m_frame1 = new QGroupBox("Display Option", this);
-    m_frame1->setObjectName("Frame1");
-    m_frame1->setGeometry(pixels(120), pixels(3030), pixels(7800), pixels(735));
-    paintWhite(*m_frame1);
-    m_check5 = new QCheckBox("Show original word in results", m_frame1);
-    m_check5->setObjectName("Check5");
-    m_check5->setGeometry(pixels(240), pixels(300), pixels(3045), pixels(285));
-    paintWhite(*m_check5);
+    m_displayOptionFrame = new QGroupBox(layout::kDisplayOptionFrame.caption, this);
+    place(*m_displayOptionFrame, layout::kDisplayOptionFrame);
+    paintWhite(*m_displayOptionFrame);
+    m_showWordBox = new QCheckBox(layout::kShowWordBox.caption, m_displayOptionFrame);
+    place(*m_showWordBox, layout::kShowWordBox);
+    paintWhite(*m_showWordBox);
 
-    addButton("PushButton17", "Start Splitting", 120, 3900, 7800);
-    m_listView2 = addList("ListView2", 4425, 3255);
-    addButton("PushButton4", "Save Results As Text File", 120, 7785, 3840);
-    addButton("PushButton13", "Save Results As Excel File", 4080, 7785, 3840);
-    addButton("PushButton5", "Copy Results To File", 120, 8310, 3840);
-    addButton("PushButton2", "Clear Results", 4080, 8310, 3840);
+    m_resultList = addList(layout::kResultList);
 
-    m_progressBar1 = new QProgressBar(this);
-    m_progressBar1->setObjectName("ProgressBar1");
-    m_progressBar1->setGeometry(pixels(120), pixels(8835), pixels(7800), pixels(405));
-    m_progressBar1->setRange(0, 100);
-    m_progressBar1->setValue(0);
-    m_progressBar1->setTextVisible(false);
-    m_progressBar1->setFocusPolicy(Qt::NoFocus);
+    m_progressBar = new QProgressBar(this);
+    place(*m_progressBar, layout::kProgressBar);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setFocusPolicy(Qt::NoFocus);
 
     setTabOrder();
     setAcceptDrops(true); // word files dropped on the window load as if chosen in Load Words From File
@@ -111,26 +111,24 @@ MainWindow::~MainWindow()
 {
     // The logic, and with it the rows the models read, may already be gone: take the models away
     // before the child widgets are hidden and ask them for rows.
-    m_listView1->setModel(nullptr);
-    m_listView2->setModel(nullptr);
+    m_wordList->setModel(nullptr);
+    m_resultList->setModel(nullptr);
 }
 
-QPushButton* MainWindow::addButton(const char* name, const char* caption, int left, int top, int width)
+QPushButton* MainWindow::addButton(const ControlPlace& at)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setGeometry(pixels(left), pixels(top), pixels(width), pixels(405));
+    auto* button = new QPushButton(at.caption, this);
+    place(*button, at);
     button->setFont(arialBold(11.25));
     paintWhite(*button);
     button->setMouseTracking(true);
     return button;
 }
 
-ListControl* MainWindow::addList(const char* name, int top, int height)
+ListControl* MainWindow::addList(const ControlPlace& at)
 {
     auto* list = new ListControl(this);
-    list->setObjectName(name);
-    list->setGeometry(pixels(120), pixels(top), pixels(7800), pixels(height));
+    place(*list, at);
     list->setFont(arialBold(9));
     list->setToolTip(kListTooltip);
     return list;
@@ -139,30 +137,25 @@ ListControl* MainWindow::addList(const char* name, int top, int height)
 void MainWindow::setTabOrder()
 {
     // Tab positions 0 to 13: the two lists first, then the buttons; the progress bar takes no focus.
-    const QWidget* order[] = {m_listView1,
-                              m_listView2,
-                              button("PushButton6"),
-                              button("PushButton3"),
-                              button("PushButton1"),
-                              button("PushButton17"),
-                              button("PushButton4"),
-                              button("PushButton13"),
-                              button("PushButton2"),
-                              m_frame1,
-                              m_check5,
-                              button("PushButton5"),
-                              button("PushButton7")};
+    const QWidget* order[] = {m_wordList,
+                              m_resultList,
+                              &button(WindowButton::AddOneWord),
+                              &button(WindowButton::LoadWordFiles),
+                              &button(WindowButton::ClearWords),
+                              &button(WindowButton::StartSplitting),
+                              &button(WindowButton::SaveResultsText),
+                              &button(WindowButton::SaveSpreadsheet),
+                              &button(WindowButton::ClearResults),
+                              m_displayOptionFrame,
+                              m_showWordBox,
+                              &button(WindowButton::CopyResults),
+                              &button(WindowButton::LoadSamples)};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
     }
 }
 
-QPushButton* MainWindow::button(const char* name) const
-{
-    return findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
-}
-
-void MainWindow::connectList(ListControl& control, ListModel& model, ListView& rows, bool checkable)
+void MainWindow::connectList(ListControl& control, ListModel& model, RowList& rows, bool checkable)
 {
     if (checkable) model.setCheckHandler([&rows](int row, bool on) { rows.setChecked(row + 1, on); });
     rows.setObserver(&model);
@@ -171,47 +164,52 @@ void MainWindow::connectList(ListControl& control, ListModel& model, ListView& r
             [&control, &rows] { control.applyColumnWidths(rows); });
 }
 
-void MainWindow::attach(Form1& form)
+void MainWindow::attach(WindowCommands& form)
 {
     m_form = &form;
-    m_model1 = new ListModel(form.ListView1(), *m_listView1);
-    m_model2 = new ListModel(form.ListView2(), *m_listView2);
-    m_model1->setParent(this);
-    m_model2->setParent(this);
-    connectList(*m_listView1, *m_model1, form.ListView1(), false);
-    connectList(*m_listView2, *m_model2, form.ListView2(), true);
+    m_wordModel = new ListModel(form.wordList(), *m_wordList);
+    m_resultModel = new ListModel(form.resultList(), *m_resultList);
+    m_wordModel->setParent(this);
+    m_resultModel->setParent(this);
+    connectList(*m_wordList, *m_wordModel, form.wordList(), false);
+    connectList(*m_resultList, *m_resultModel, form.resultList(), true);
 
-    for (QPushButton* each : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const bool excel = each->objectName() == "PushButton13";
-        watchPointer(*each, static_cast<int>(excel ? PointerArea::ExcelButton : PointerArea::CommandButton));
+    for (const ButtonPlace& each : layout::kButtons) {
+        const bool spreadsheet = each.button == WindowButton::SaveSpreadsheet;
+        watchPointer(button(each.button),
+                     static_cast<int>(spreadsheet ? PointerArea::ExcelButton : PointerArea::CommandButton));
     }
-    watchPointer(*m_frame1, static_cast<int>(PointerArea::Frame));
+    watchPointer(*m_displayOptionFrame, static_cast<int>(PointerArea::Frame));
     for (auto [list, area] :
-         {std::pair{m_listView1, PointerArea::WordList}, {m_listView2, PointerArea::ResultsList}}) {
+         {std::pair{m_wordList, PointerArea::WordList}, {m_resultList, PointerArea::ResultsList}}) {
         watchPointer(*list->viewport(), static_cast<int>(area));
         watchPointer(*list->header(), static_cast<int>(area));
     }
     setMouseTracking(true);
 
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [&form] { form.StopSplitting(); });
+            [&form] { form.stopSplitting(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this), &QShortcut::activated, this,
-            [&form] { form.ChooseDictionary(); });
-    m_listView1->onDoubleClick = [&form] { form.ListView1_DblClick(); };
-    m_listView1->onKeyDown = [&form](ListKey key) { form.ListView1_KeyDown(key); };
-    m_listView2->onDoubleClick = [&form] { form.ListView2_DblClick(); };
-    m_listView2->onKeyDown = [&form](ListKey key) { form.ListView2_KeyDown(key); };
-    connect(m_check5, &QCheckBox::toggled, this, [&form] { form.Check5_Click(); });
+            [&form] { form.chooseDictionary(); });
+    m_wordList->onDoubleClick = [&form] { form.wordListDoubleClicked(); };
+    m_wordList->onKeyDown = [&form](ListKey key) { form.wordListKeyPressed(key); };
+    m_resultList->onDoubleClick = [&form] { form.resultListDoubleClicked(); };
+    m_resultList->onKeyDown = [&form](ListKey key) { form.resultListKeyPressed(key); };
+    connect(m_showWordBox, &QCheckBox::toggled, this, [&form] { form.showWordToggled(); });
 
-    const std::pair<const char*, void (Form1::*)()> handlers[] = {
-        {"PushButton6", &Form1::PushButton6_Click},   {"PushButton7", &Form1::PushButton7_Click},
-        {"PushButton1", &Form1::PushButton1_Click},   {"PushButton2", &Form1::PushButton2_Click},
-        {"PushButton17", &Form1::PushButton17_Click}, {"PushButton3", &Form1::PushButton3_Click},
-        {"PushButton4", &Form1::PushButton4_Click},   {"PushButton5", &Form1::PushButton5_Click},
-        {"PushButton13", &Form1::PushButton13_Click},
+    const std::pair<WindowButton, void (WindowCommands::*)()> handlers[] = {
+        {WindowButton::AddOneWord, &WindowCommands::addOneWord},
+        {WindowButton::LoadSamples, &WindowCommands::addSampleWords},
+        {WindowButton::ClearWords, &WindowCommands::clearWords},
+        {WindowButton::ClearResults, &WindowCommands::clearResults},
+        {WindowButton::StartSplitting, &WindowCommands::startSplitting},
+        {WindowButton::LoadWordFiles, &WindowCommands::loadWordFiles},
+        {WindowButton::SaveResultsText, &WindowCommands::saveResultsText},
+        {WindowButton::CopyResults, &WindowCommands::copyResults},
+        {WindowButton::SaveSpreadsheet, &WindowCommands::exportSpreadsheet},
     };
-    for (const auto& [name, handler] : handlers) {
-        connect(button(name), &QPushButton::clicked, this, [&form, handler] { (form.*handler)(); });
+    for (const auto& [which, handler] : handlers) {
+        connect(&button(which), &QPushButton::clicked, this, [&form, handler] { (form.*handler)(); });
     }
 }
 
@@ -248,23 +246,23 @@ void MainWindow::move(int left, int top)
 
 bool MainWindow::displayOptionChecked() const
 {
-    return m_check5->isChecked();
+    return m_showWordBox->isChecked();
 }
 
 void MainWindow::setDisplayOptionChecked(bool checked)
 {
-    m_check5->setChecked(checked);
+    m_showWordBox->setChecked(checked);
 }
 
 void MainWindow::setProgress(int value)
 {
-    m_progressBar1->setValue(value);
+    m_progressBar->setValue(value);
 }
 
 void MainWindow::showLookupRunning(bool running)
 {
     // Disabled, a second press cannot start a second run either.
-    button("PushButton17")->setEnabled(!running);
+    button(WindowButton::StartSplitting).setEnabled(!running);
 }
 
 void MainWindow::setPointerMode(PointerMode mode)
@@ -323,8 +321,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
 
 void MainWindow::useButtonFaceColour()
 {
-    for (QWidget* widget :
-         {static_cast<QWidget*>(this), static_cast<QWidget*>(m_frame1), static_cast<QWidget*>(m_check5)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_displayOptionFrame),
+                            static_cast<QWidget*>(m_showWordBox)}) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
         widget->setPalette(palette);
@@ -339,7 +337,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.setObjectName("WindowMenu");
     QAction* dictionary = menu.addAction("Dictionary\u2026");
     dictionary->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    if (menu.exec(event->globalPos()) == dictionary) m_form->ChooseDictionary();
+    if (menu.exec(event->globalPos()) == dictionary) m_form->chooseDictionary();
 }
 
 namespace {
@@ -368,14 +366,14 @@ void MainWindow::dropEvent(QDropEvent* event)
     const std::vector<std::string> files = droppedFiles(event->mimeData());
     if (!m_form || files.empty()) return;
     event->acceptProposedAction();
-    m_form->OpenWordFiles(files);
+    m_form->openWordFiles(files);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_form) {
-        m_form->Form_QueryUnload();
-        m_form->Form_Unload();
+        m_form->storeOnClose();
+        m_form->endProgram();
     }
     event->accept();
     // Unload ends the whole program, hidden windows (the splash) included.

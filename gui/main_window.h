@@ -1,12 +1,14 @@
 #pragma once
-// Form1 as a Qt window: every control at its place, and slots that hand each event to the core's
+// WindowCommands as a Qt window: every control at its place, and slots that hand each event to the core's
 // handler. It holds no behaviour of its own beyond showing what the core sets.
 
+#include "gui/window_layout.h"
 #include "platform/main_window_view.h"
 
 #include <QCursor>
 #include <QWidget>
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -17,7 +19,7 @@ class QPushButton;
 
 namespace kestrova {
 
-class Form1;
+class WindowCommands;
 class ListControl;
 class ListModel;
 
@@ -27,8 +29,8 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    // Connects the controls to the logic; call once, before Form_Load.
-    void attach(Form1& form);
+    // Connects the controls to the logic; call once, before startUp.
+    void attach(WindowCommands& form);
 
     void setTitle(const std::string& title) override;
     void setApplicationIcon() override;
@@ -45,9 +47,9 @@ public:
     void useButtonFaceColour() override;
     int windowHandle() const override { return static_cast<int>(winId()); }
 
-    QPushButton* button(const char* name) const;
-    ListControl& wordList() const { return *m_listView1; }
-    ListControl& resultsList() const { return *m_listView2; }
+    QPushButton& button(WindowButton which) const { return *m_buttons[static_cast<std::size_t>(which)]; }
+    ListControl& wordList() const { return *m_wordList; }
+    ListControl& resultsList() const { return *m_resultList; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,20 +60,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPushButton* addButton(const char* name, const char* caption, int left, int top, int width);
-    ListControl* addList(const char* name, int top, int height);
-    void connectList(ListControl& control, ListModel& model, class ListView& rows, bool checkable);
+    QPushButton* addButton(const ControlPlace& at);
+    ListControl* addList(const ControlPlace& at);
+    void connectList(ListControl& control, ListModel& model, class RowList& rows, bool checkable);
     void setTabOrder();
     void watchPointer(QWidget& widget, int area);
 
-    Form1* m_form = nullptr;
-    ListControl* m_listView1;
-    ListControl* m_listView2;
-    ListModel* m_model1 = nullptr;
-    ListModel* m_model2 = nullptr;
-    QGroupBox* m_frame1;
-    QCheckBox* m_check5;
-    QProgressBar* m_progressBar1;
+    WindowCommands* m_form = nullptr;
+    ListControl* m_wordList;
+    ListControl* m_resultList;
+    ListModel* m_wordModel = nullptr;
+    ListModel* m_resultModel = nullptr;
+    std::array<QPushButton*, layout::kButtons.size()> m_buttons{};
+    QGroupBox* m_displayOptionFrame;
+    QCheckBox* m_showWordBox;
+    QProgressBar* m_progressBar;
     PointerMode m_pointerMode = PointerMode::Default;
     std::optional<QCursor> m_customPointer;
     std::map<const QObject*, int> m_pointerAreas; // the controls with a pointer handler

@@ -338,7 +338,7 @@ void readWordFile(const std::string& path, const AppendWords& append, const Rese
 void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages,
                   const ReserveRoom& reserve)
 {
-    if (!FileExists(path)) {
+    if (!fileExists(path)) {
         messages.show("File not found", std::string(kApplicationTitle), MessageIcon::None);
         return;
     }

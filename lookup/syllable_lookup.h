@@ -40,7 +40,7 @@ inline constexpr int kDefaultEntriesAhead = 6;
 
 class SyllableLookup {
 public:
-    // PushButton17_Click's body. A second call while a run is going returns at once.
+    // startSplitting's body. A second call while a run is going returns at once.
     LookupSummary run(ErrorTrap& trap, LookupTarget& target, Dictionary& dictionary,
                       int entriesAhead = kDefaultEntriesAhead);
     bool running() const { return m_running; }

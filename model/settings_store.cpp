@@ -1,21 +1,21 @@
 #include "model/settings_store.h"
 
-#include "model/list_view.h"
+#include "model/row_list.h"
 
 namespace kestrova {
 
-std::string ReadSetting(SettingsBackend& store, std::string_view key, std::string_view defaultText)
+std::string readSetting(SettingsBackend& store, std::string_view key, std::string_view defaultText)
 {
     std::optional<std::string> text = store.value(std::string(key));
     return text ? std::move(*text) : std::string(defaultText);
 }
 
-void WriteSetting(SettingsBackend& store, std::string_view key, std::string_view text)
+void writeSetting(SettingsBackend& store, std::string_view key, std::string_view text)
 {
     store.setValue(std::string(key), std::string(text));
 }
 
-std::string storedWordListText(const ListView& words)
+std::string storedWordListText(const RowList& words)
 {
     std::size_t bytes = 0;
     for (int row = 1; row <= words.count(); ++row) bytes += words.text(row).size() + 1;
@@ -28,14 +28,14 @@ std::string storedWordListText(const ListView& words)
     return text;
 }
 
-void storeWordList(SettingsBackend& store, const ListView& words)
+void storeWordList(SettingsBackend& store, const RowList& words)
 {
-    WriteSetting(store, kZipCodesKey, storedWordListText(words));
+    writeSetting(store, kWordListKey, storedWordListText(words));
 }
 
 std::vector<std::string> restoreWordList(SettingsBackend& store)
 {
-    const std::string text = ReadSetting(store, kZipCodesKey, "");
+    const std::string text = readSetting(store, kWordListKey, "");
     std::vector<std::string> words;
     std::size_t begin = 0;
     while (begin <= text.size()) {

@@ -11,19 +11,19 @@
 
 namespace kestrova {
 
-class ListView;
+class RowList;
 
-inline constexpr std::string_view kZipCodesKey = "Zip Codes";
+inline constexpr std::string_view kWordListKey = "Zip Codes";
 inline constexpr std::string_view kShowWordKey = "Show word";
 inline constexpr std::string_view kShowAgainKey = "ShowAgain";
 inline constexpr std::string_view kDictionaryHostKey = "Dictionary host";
 inline constexpr std::string_view kLastFolderKey = "Last folder";
 
-std::string ReadSetting(SettingsBackend& store, std::string_view key, std::string_view defaultText);
-void WriteSetting(SettingsBackend& store, std::string_view key, std::string_view text);
+std::string readSetting(SettingsBackend& store, std::string_view key, std::string_view defaultText);
+void writeSetting(SettingsBackend& store, std::string_view key, std::string_view text);
 
-std::string storedWordListText(const ListView& words);
-void storeWordList(SettingsBackend& store, const ListView& words);
+std::string storedWordListText(const RowList& words);
+void storeWordList(SettingsBackend& store, const RowList& words);
 // The non-empty pieces of the stored text, cut at every ";", in stored order.
 std::vector<std::string> restoreWordList(SettingsBackend& store);
 

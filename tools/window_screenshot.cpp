@@ -2,6 +2,7 @@
 // dictionary, saved as a PNG. Run by scripts/screenshot under Xvfb.
 
 #include "gui/desktop_program.h"
+#include "gui/window_layout.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
         QTimer::singleShot(500, [] {
             if (QWidget* box = QApplication::activeModalWidget()) box->close();
         });
-        program.window().findChild<QPushButton*>("PushButton17")->click();
+        program.window().button(kestrova::WindowButton::StartSplitting).click();
         QTimer::singleShot(300, [&] {
             status = program.window().grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
             QApplication::quit();

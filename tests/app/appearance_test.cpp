@@ -18,7 +18,7 @@ TEST(Appearance, OnlyAPlainSkinFileBringsTheColourAndTheFiveCalls)
         std::vector<std::string> journal;
         ScriptedView view(journal);
         RecordingSkin skin(journal);
-        ApplySkin(skin, view, f->path().string());
+        applyAppearance(skin, view, f->path().string());
         EXPECT_TRUE(journal.empty());
     }
     TempFolder skinned;
@@ -26,7 +26,7 @@ TEST(Appearance, OnlyAPlainSkinFileBringsTheColourAndTheFiveCalls)
     std::vector<std::string> journal;
     ScriptedView view(journal);
     RecordingSkin skin(journal);
-    ApplySkin(skin, view, skinned.path().string());
+    applyAppearance(skin, view, skinned.path().string());
     EXPECT_EQ(journal, (std::vector<std::string>{"button face", "skin 2 " + skinned.file("x/o.cjs") + "|",
                                                  "skin 1 get", "skin 1 put 7", "skin 5 on", "skin 10 on",
                                                  "skin 3 4242"}));

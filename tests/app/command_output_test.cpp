@@ -91,7 +91,7 @@ TEST_F(Capture, NoDescriptorLeaksOverAHundredCaptures)
 }
 
 // The dictionary host refuses the connection here, so the ping decides.
-TEST(CheckOnline, WarnsUnlessThePingOutputHoldsAReply)
+TEST(ConnectivityCheck, WarnsUnlessThePingOutputHoldsAReply)
 {
     struct Case {
         const char* name;
@@ -114,7 +114,7 @@ TEST(CheckOnline, WarnsUnlessThePingOutputHoldsAReply)
         CountingEventLoop events;
         ScriptedMessageBox box;
         ScriptedProbe probe;
-        CheckOnline("dict.example:8080", processes, probe, events, box);
+        warnUnlessHostAnswers("dict.example:8080", processes, probe, events, box);
         EXPECT_EQ(probe.asked, std::vector<std::string>{"dict.example:8080"});
         if (!c.startFails) {
             EXPECT_EQ(processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 dict.example"});
@@ -128,7 +128,7 @@ TEST(CheckOnline, WarnsUnlessThePingOutputHoldsAReply)
     }
 }
 
-TEST(CheckOnline, APipeThatCannotBeMadeGivesTheEmptyTextAndTheWarning)
+TEST(ConnectivityCheck, APipeThatCannotBeMadeGivesTheEmptyTextAndTheWarning)
 {
     ScriptedProcesses processes;
     processes.pipeFails = true;
@@ -136,25 +136,25 @@ TEST(CheckOnline, APipeThatCannotBeMadeGivesTheEmptyTextAndTheWarning)
     EXPECT_EQ(CaptureCommandOutput(processes, events, "ping x", true, false, true), "");
     ScriptedMessageBox box;
     ScriptedProbe probe;
-    CheckOnline("dict.example", processes, probe, events, box);
+    warnUnlessHostAnswers("dict.example", processes, probe, events, box);
     EXPECT_EQ(box.shown.size(), 1u);
     EXPECT_TRUE(processes.commands.empty());
 }
 
-TEST(CheckOnline, AHostThatTakesTheConnectionNeedsNoPing)
+TEST(ConnectivityCheck, AHostThatTakesTheConnectionNeedsNoPing)
 {
     ScriptedProcesses processes;
     ScriptedProbe probe;
     probe.answers = true;
     CountingEventLoop events;
     ScriptedMessageBox box;
-    CheckOnline("www.merriam-webster.com", processes, probe, events, box);
+    warnUnlessHostAnswers("www.merriam-webster.com", processes, probe, events, box);
     EXPECT_EQ(probe.asked, std::vector<std::string>{"www.merriam-webster.com:443"});
     EXPECT_TRUE(processes.commands.empty());
     EXPECT_TRUE(box.shown.empty());
 }
 
-TEST(CheckOnline, HostSettingsAreReadWithTheirPorts)
+TEST(ConnectivityCheck, HostSettingsAreReadWithTheirPorts)
 {
     EXPECT_EQ(splitHostAndPort("localhost:8080").host, "localhost");
     EXPECT_EQ(splitHostAndPort("localhost:8080").port, 8080);

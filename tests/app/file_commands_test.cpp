@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "app/window_commands.h"
 #include "tests/support/scripted_form.h"
 #include "tests/support/temp_folder.h"
 
@@ -12,21 +12,20 @@ using namespace kestrova::testing;
 struct Harness : ScriptedForm {
     Harness()
     {
-        form.Form_Load();
+        form.startUp();
         journal.clear();
     }
     std::vector<std::string> words()
     {
         std::vector<std::string> out;
-        for (int row = 1; row <= form.ListView1().count(); ++row)
-            out.emplace_back(form.ListView1().text(row));
+        for (int row = 1; row <= form.wordList().count(); ++row) out.emplace_back(form.wordList().text(row));
         return out;
     }
     void result(const char* text, const char* count, bool checked = true)
     {
-        const int row = form.ListView2().append(text);
-        form.ListView2().setSubItem(row, 1, count);
-        form.ListView2().setChecked(row, checked);
+        const int row = form.resultList().append(text);
+        form.resultList().setSubItem(row, 1, count);
+        form.resultList().setChecked(row, checked);
     }
 };
 
@@ -34,7 +33,7 @@ TEST(FileCommands, CancellingTheOpenDialogChangesNothingNotEvenThePointer)
 {
     Harness h;
     h.dialog.answers = {std::nullopt};
-    h.form.PushButton3_Click();
+    h.form.loadWordFiles();
     EXPECT_TRUE(h.words().empty());
     EXPECT_TRUE(h.journal.empty());
     EXPECT_EQ(h.dialog.title, "Load List(s) - Hold Ctrl to select multiple list files");
@@ -49,7 +48,7 @@ TEST(FileCommands, SeveralFilesLoadInTheDialogsOrderAndAMissingOneSaysSoOnce)
     folder.write("a.txt", "alpha");
     Harness h;
     h.dialog.answers = {std::vector{folder.file("b.txt"), folder.file("gone.txt"), folder.file("a.txt")}};
-    h.form.PushButton3_Click();
+    h.form.loadWordFiles();
     EXPECT_EQ(h.words(), (std::vector<std::string>{"beta", "gamma", "alpha"}));
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].text, "File not found");
@@ -62,8 +61,8 @@ TEST(FileCommands, OneFileIsUsedAsReturnedAndAFailureInsideItIsReportedAtStep120
     Harness h;
     h.dialog.answers = {std::vector{folder.write("one.txt", "same same")},
                         std::vector{folder.path().string()}};
-    h.form.PushButton3_Click();
-    h.form.PushButton3_Click(); // a folder: it exists but cannot be read as a file
+    h.form.loadWordFiles();
+    h.form.loadWordFiles(); // a folder: it exists but cannot be read as a file
     EXPECT_EQ(h.words(), (std::vector<std::string>{"same", "same"}));
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].text,
@@ -79,11 +78,11 @@ TEST(FileCommands, SaveWritesTheTableAndCancelWritesNothing)
     h.result("ab", "1");
     const std::string path = folder.file("results"); // no extension is added
     h.dialog.answers = {std::vector{path}, std::nullopt};
-    h.form.PushButton4_Click();
+    h.form.saveResultsText();
     EXPECT_EQ(readFile(path), goldenFile("one_row_table.txt"));
     EXPECT_EQ(h.dialog.shown, std::vector<std::string>{"save Save"});
     folder.write("results", "kept");
-    h.form.PushButton4_Click(); // cancelled: the dialog's name was emptied first
+    h.form.saveResultsText(); // cancelled: the dialog's name was emptied first
     EXPECT_EQ(readFile(path), "kept");
     EXPECT_EQ(h.journal, (std::vector<std::string>{"pointer 11", "pointer 0"}));
 }
@@ -93,7 +92,7 @@ TEST(FileCommands, AFailedSaveIsReportedAtStep120AndThePointerComesBack)
     TempFolder folder;
     Harness h;
     h.dialog.answers = {std::vector{folder.file("no/such/folder/r.txt")}};
-    h.form.PushButton4_Click();
+    h.form.saveResultsText();
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].text, errorReport("cannot write '" + folder.file("no/such/folder/r.txt") +
                                                         "': No such file or directory",
@@ -106,11 +105,11 @@ TEST(FileCommands, CopyPutsTheCheckedRowsOnTheClipboardAndReportsAHeldClipboardA
     Harness h;
     h.result("ab", "1");
     h.result("abcd", "10");
-    h.form.PushButton5_Click();
+    h.form.copyResults();
     EXPECT_EQ(h.clipboard.text, "ab  \t1\r\nabcd\t10\r\n");
     EXPECT_TRUE(h.messages.shown.empty());
     h.clipboard.setFails = true;
-    h.form.PushButton5_Click();
+    h.form.copyResults();
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].text,
               errorReport("The clipboard is held by another program", "PushButton5_Click", 106));
@@ -119,10 +118,10 @@ TEST(FileCommands, CopyPutsTheCheckedRowsOnTheClipboardAndReportsAHeldClipboardA
 TEST(FileCommands, SpreadsheetExportRunsFromItsButton)
 {
     Harness h;
-    h.form.PushButton13_Click();
+    h.form.exportSpreadsheet();
     EXPECT_TRUE(h.spreadsheet.calls.empty());
     h.result("x", "1");
-    h.form.PushButton13_Click();
+    h.form.exportSpreadsheet();
     EXPECT_EQ(h.spreadsheet.calls.front(), "create");
     EXPECT_EQ(h.spreadsheet.calls.back(), "present");
     EXPECT_EQ(h.journal,

@@ -2,7 +2,7 @@
 
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "io/spreadsheet_export.h"
-#include "model/list_view.h"
+#include "model/row_list.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
 
@@ -63,9 +63,9 @@ struct Row {
     bool checked = true;
 };
 
-ListView resultsOf(std::initializer_list<Row> rows)
+RowList resultsOf(std::initializer_list<Row> rows)
 {
-    ListView list;
+    RowList list;
     list.addColumn("Results");
     list.addColumn("Syllables Count");
     for (const Row& each : rows) {
@@ -77,7 +77,7 @@ ListView resultsOf(std::initializer_list<Row> rows)
 }
 
 // Exports the list through the spreadsheet; false when a report was shown.
-bool exported(const ListView& list, SpreadsheetAutomation& spreadsheet)
+bool exported(const RowList& list, SpreadsheetAutomation& spreadsheet)
 {
     ScriptedMessageBox box;
     MessageBoxErrorReporter reporter(box);
@@ -91,7 +91,7 @@ TEST(XlsxSpreadsheet, BuildsARealWorkbookAndOpensItInLibreOfficeAsANewDocument)
 {
     RecordingLauncher launcher({"soffice", "xdg-open"});
     XlsxSpreadsheet sheet(launcher);
-    const ListView list = resultsOf({{"ba·by", "2"}, {"gone", "1", false}, {"42", "=1"}});
+    const RowList list = resultsOf({{"ba·by", "2"}, {"gone", "1", false}, {"42", "=1"}});
     EXPECT_TRUE(exported(list, sheet));
     EXPECT_TRUE(exported(list, sheet));
 

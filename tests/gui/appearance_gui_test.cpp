@@ -1,8 +1,8 @@
 // The pointer policy, the skin and the splash window through the real widgets.
 
 #include "app/appearance.h"
-#include "app/main_window.h"
 #include "app/splash.h"
+#include "app/window_commands.h"
 #include "backends/qt_core/qt_event_loop.h"
 #include "backends/qt_core/qt_settings.h"
 #include "backends/qt_widgets/qt_skin.h"
@@ -60,7 +60,7 @@ struct Window : ScriptedPlatform {
           form(services(window, skin, splash, folder))
     {
         window.attach(form);
-        form.Form_Load();
+        form.startUp();
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -73,7 +73,7 @@ struct Window : ScriptedPlatform {
     ScriptedSplashView splashView{journal};
     SteppingClock clock{1};
     Splash splash;
-    Form1 form;
+    WindowCommands form;
 };
 
 TEST(AppearanceGui, PointerFollowsTheTableThroughRealMouseMoves)

@@ -1,6 +1,6 @@
 // The real window on the offscreen platform: real widgets, real dialogs, real settings file.
 
-#include "app/main_window.h"
+#include "app/window_commands.h"
 #include "backends/posix/posix_file_system.h"
 #include "backends/qt_core/qt_event_loop.h"
 #include "backends/qt_core/qt_settings.h"
@@ -69,12 +69,12 @@ struct Program {
                 spreadsheet, files, skin, processes, probe, dictionaryDialog, splash, "/nonexistent"})
     {
         window.attach(form);
-        form.Form_Load();
+        form.startUp();
         window.show();
     }
 
-    QPushButton& button(const char* name) { return *window.button(name); }
-    void click(const char* name) { QTest::mouseClick(&button(name), Qt::LeftButton); }
+    QPushButton& button(WindowButton which) { return window.button(which); }
+    void click(WindowButton which) { QTest::mouseClick(&button(which), Qt::LeftButton); }
 
     MainWindow window;
     QtMessageBox messages;
@@ -96,7 +96,7 @@ struct Program {
     SplashWindow splashWindow;
     SteadyClock clock;
     Splash splash;
-    Form1 form;
+    WindowCommands form;
 };
 
 QRect twips(int left, int top, int width, int height)
@@ -111,42 +111,33 @@ void clickRow(ListControl& list, int row, bool twice = false)
     if (twice) QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, area.center());
 }
 
-std::vector<std::string> words(Form1& form)
+std::vector<std::string> words(WindowCommands& form)
 {
     std::vector<std::string> out;
-    for (int row = 1; row <= form.ListView1().count(); ++row) out.emplace_back(form.ListView1().text(row));
+    for (int row = 1; row <= form.wordList().count(); ++row) out.emplace_back(form.wordList().text(row));
     return out;
 }
 
 TEST(MainWindowGui, EveryControlStandsWhereTheLayoutTablePutsIt)
 {
     Program p;
-    const std::tuple<const char*, QRect, const char*> table[] = {
-        {"ListView1", twips(120, 120, 7800, 1815), ""},
-        {"PushButton6", twips(120, 2040, 3840, 405), "Add One Word"},
-        {"PushButton3", twips(4080, 2040, 3840, 405), "Load Words From File"},
-        {"PushButton1", twips(120, 2550, 3840, 405), "Clear List"},
-        {"PushButton7", twips(4080, 2550, 3840, 405), "Load Sample/Example Data"},
-        {"Frame1", twips(120, 3030, 7800, 735), "Display Option"},
-        {"Check5", twips(240, 300, 3045, 285), "Show original word in results"},
-        {"PushButton17", twips(120, 3900, 7800, 405), "Start Splitting"},
-        {"ListView2", twips(120, 4425, 7800, 3255), ""},
-        {"PushButton4", twips(120, 7785, 3840, 405), "Save Results As Text File"},
-        {"PushButton13", twips(4080, 7785, 3840, 405), "Save Results As Excel File"},
-        {"PushButton5", twips(120, 8310, 3840, 405), "Copy Results To File"},
-        {"PushButton2", twips(4080, 8310, 3840, 405), "Clear Results"},
-        {"ProgressBar1", twips(120, 8835, 7800, 405), ""},
+    // Twips to pixels at 96 dots per inch, on the table's most awkward figures.
+    EXPECT_EQ(twips(120, 4425, 7800, 3255), QRect(8, 295, 520, 217));
+    const auto check = [&](const ControlPlace& at) {
+        auto* widget = p.window.findChild<QWidget*>(at.objectName);
+        ASSERT_NE(widget, nullptr) << at.objectName;
+        EXPECT_EQ(widget->geometry(), twips(at.left, at.top, at.width, at.height)) << at.objectName;
     };
-    for (const auto& [name, geometry, caption] : table) {
-        auto* widget = p.window.findChild<QWidget*>(name);
-        ASSERT_NE(widget, nullptr) << name;
-        EXPECT_EQ(widget->geometry(), geometry) << name;
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            EXPECT_EQ(button->text(), caption);
-            EXPECT_EQ(button->font().family(), "Arial");
-            EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 11.25);
-            EXPECT_TRUE(button->font().bold());
-        }
+    for (const ControlPlace& at : {layout::kWordList, layout::kDisplayOptionFrame, layout::kShowWordBox,
+                                   layout::kResultList, layout::kProgressBar})
+        check(at);
+    for (const ButtonPlace& each : layout::kButtons) {
+        check(each.place);
+        QPushButton& button = p.button(each.button);
+        EXPECT_EQ(button.text(), each.place.caption);
+        EXPECT_EQ(button.font().family(), "Arial");
+        EXPECT_DOUBLE_EQ(button.font().pointSizeF(), 11.25);
+        EXPECT_TRUE(button.font().bold());
     }
     EXPECT_EQ(p.window.findChild<QCheckBox*>("Check5")->parentWidget()->objectName(), "Frame1");
     EXPECT_EQ(p.window.size(), QSize(536, 624));
@@ -192,7 +183,7 @@ TEST(MainWindowGui, TabOrderRunsFromTheListsThroughTheButtons)
 TEST(MainWindowGui, TabLeavesTheListsAndTheArrowKeysMoveTheRow)
 {
     Program p;
-    p.click("PushButton7");
+    p.click(WindowButton::LoadSamples);
     QApplication::setActiveWindow(&p.window);
     ListControl& words = p.window.wordList();
     words.setFocus();
@@ -209,7 +200,7 @@ TEST(MainWindowGui, TabLeavesTheListsAndTheArrowKeysMoveTheRow)
 TEST(MainWindowGui, TheResultsFollowNewRowsOnlyWhileTheLastRowIsInView)
 {
     Program p;
-    ListView& results = p.form.ListView2();
+    RowList& results = p.form.resultList();
     const auto add = [&] { results.scrollIntoView(results.append("row")); };
     for (int i = 0; i < 100; ++i) add();
     QScrollBar& bar = *p.window.resultsList().verticalScrollBar();
@@ -237,16 +228,16 @@ TEST(MainWindowGui, EscapeStopsARunAndStartSplittingLooksUnavailableMeanwhile)
     p.window.wordList().setFocus();
     bool enabledDuringRun = true;
     QObject::connect(p.window.resultsList().model(), &QAbstractItemModel::rowsInserted, [&] {
-        enabledDuringRun = p.button("PushButton17").isEnabled();
+        enabledDuringRun = p.button(WindowButton::StartSplitting).isEnabled();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     MessageBoxWatcher boxes;
-    p.click("PushButton17");
+    p.click(WindowButton::StartSplitting);
     EXPECT_FALSE(enabledDuringRun);
-    EXPECT_TRUE(p.button("PushButton17").isEnabled());
+    EXPECT_TRUE(p.button(WindowButton::StartSplitting).isEnabled());
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, "Stopped after 1 of 3 words.");
-    EXPECT_EQ(p.form.ListView2().count(), 1);
+    EXPECT_EQ(p.form.resultList().count(), 1);
 }
 
 TEST(MainWindowGui, CtrlCommaOpensTheDictionaryDialog)
@@ -268,11 +259,11 @@ TEST(MainWindowGui, AddOneWordTakesWhatIsTypedIntoTheRealInputBox)
     Program p;
     MessageBoxWatcher boxes;
     typeIntoNextInputBox("baby");
-    p.click("PushButton6");
+    p.click(WindowButton::AddOneWord);
     typeIntoNextInputBox("New Hampshire");
-    p.click("PushButton6");
+    p.click(WindowButton::AddOneWord);
     typeIntoNextInputBox("ignored", false);
-    p.click("PushButton6");
+    p.click(WindowButton::AddOneWord);
 
     EXPECT_EQ(words(p.form), std::vector<std::string>{"baby"});
     ASSERT_EQ(boxes.seen.size(), 1u);
@@ -284,14 +275,14 @@ TEST(MainWindowGui, AddOneWordTakesWhatIsTypedIntoTheRealInputBox)
 TEST(MainWindowGui, DeleteOnTheThirdOfFiveRowsRemovesItWhateverTheModifiers)
 {
     Program p;
-    for (auto w : {"one", "two", "three", "four", "five"}) p.form.ListView1().append(w);
+    for (auto w : {"one", "two", "three", "four", "five"}) p.form.wordList().append(w);
     ListControl& list = p.window.wordList();
     clickRow(list, 2);
     QTest::keyClick(&list, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(words(p.form), (std::vector<std::string>{"one", "two", "four", "five"}));
     clickRow(list, 0);
     QTest::keyClick(&list, Qt::Key_Period); // the X11 key symbol of "." is 46 too; it must not remove
-    EXPECT_EQ(p.form.ListView1().count(), 4);
+    EXPECT_EQ(p.form.wordList().count(), 4);
     clickRow(list, 0, true);
     EXPECT_EQ(words(p.form), (std::vector<std::string>{"two", "four", "five"}));
 }
@@ -302,7 +293,7 @@ TEST(MainWindowGui, DoubleClickOnAnEmptyListDoesNothing)
     MessageBoxWatcher boxes;
     QTest::mouseDClick(p.window.resultsList().viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::keyClick(&p.window.resultsList(), Qt::Key_Delete);
-    EXPECT_EQ(p.form.ListView2().count(), 0);
+    EXPECT_EQ(p.form.resultList().count(), 0);
     EXPECT_TRUE(boxes.seen.empty());
 }
 
@@ -312,8 +303,8 @@ TEST(MainWindowGui, SampleDataTwiceGivesSixRowsAndOneAppendIsOneInsertion)
     QAbstractItemModelTester tester(p.window.wordList().model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy inserted(p.window.wordList().model(), &QAbstractItemModel::rowsInserted);
-    p.click("PushButton7");
-    p.click("PushButton7");
+    p.click(WindowButton::LoadSamples);
+    p.click(WindowButton::LoadSamples);
     EXPECT_EQ(words(p.form), (std::vector<std::string>{"baby", "diamond", "New Hampshire", "baby", "diamond",
                                                        "New Hampshire"}));
     EXPECT_EQ(inserted.count(), 6);
@@ -351,22 +342,22 @@ TEST(MainWindowGuiDeathTest, TheModelTesterStopsOnAModelThatMiscountsItsRows)
 TEST(MainWindowGui, ResultRowsShowCheckBoxesTheUserCanClear)
 {
     Program p;
-    const int row = p.form.ListView2().append("ba·by");
-    p.form.ListView2().setSubItem(row, 1, "2");
-    p.form.ListView2().setChecked(row, true);
+    const int row = p.form.resultList().append("ba·by");
+    p.form.resultList().setSubItem(row, 1, "2");
+    p.form.resultList().setChecked(row, true);
     QAbstractItemModel& model = *p.window.resultsList().model();
     EXPECT_EQ(model.data(model.index(0, 1)).toString(), "2");
     EXPECT_EQ(model.data(model.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
     model.setData(model.index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
-    EXPECT_FALSE(p.form.ListView2().checked(1));
+    EXPECT_FALSE(p.form.resultList().checked(1));
 }
 
 TEST(MainWindowGui, WordListAndDisplayOptionSurviveACloseAndRestart)
 {
     {
         Program first;
-        first.click("PushButton7");
-        first.form.ListView1().append("semi;colon");
+        first.click(WindowButton::LoadSamples);
+        first.form.wordList().append("semi;colon");
         QTest::mouseClick(first.window.findChild<QCheckBox*>("Check5"), Qt::LeftButton, {}, QPoint(5, 9));
         first.window.close();
     }
@@ -374,10 +365,10 @@ TEST(MainWindowGui, WordListAndDisplayOptionSurviveACloseAndRestart)
     EXPECT_EQ(words(second.form),
               (std::vector<std::string>{"baby", "diamond", "New Hampshire", "semi", "colon"}));
     EXPECT_TRUE(second.window.displayOptionChecked());
-    second.form.PushButton1_Click();
+    second.form.clearWords();
     second.window.close();
     Program third;
-    EXPECT_EQ(third.form.ListView1().count(), 0);
+    EXPECT_EQ(third.form.wordList().count(), 0);
     EXPECT_EQ(third.settings.value("Zip Codes"), "");
 }
 
@@ -434,7 +425,7 @@ TEST(MainWindowGui, ASettingsFileOfGarbageStillStartsTheWindowAndKeepsWhatReadsA
     }
     Program p;
     EXPECT_EQ(words(p.form), std::vector<std::string>{"kept"});
-    p.click("PushButton7");
+    p.click(WindowButton::LoadSamples);
     p.window.close();
     QtSettings after;
     EXPECT_EQ(after.value("Zip Codes"), "kept;baby;diamond;New Hampshire;");
@@ -447,7 +438,7 @@ TEST(MainWindowGui, ASettingsFileThatIsAFolderStillStartsTheWindow)
     std::filesystem::create_directory(file);
     Program p; // nothing to read: the window starts with an empty list
     EXPECT_TRUE(words(p.form).empty());
-    p.click("PushButton7");
+    p.click(WindowButton::LoadSamples);
     p.window.close(); // nothing can be written there, and nothing else breaks
     EXPECT_TRUE(std::filesystem::is_directory(file));
     std::filesystem::remove(file);
@@ -462,7 +453,7 @@ TEST(MainWindowGui, AFiftyMegabyteWordListComesBackWhole)
         settings.setValue("Zip Codes", list);
     }
     Program p;
-    const int count = p.form.ListView1().count();
+    const int count = p.form.wordList().count();
     EXPECT_GT(count, 5'000'000);
     p.window.close();
     QtSettings after;
@@ -485,7 +476,7 @@ TEST(MainWindowGui, StartSplittingLooksUpEveryWordThroughTheRealWindow)
     EXPECT_EQ(p.form.dictionaryHost(), server.host());
     QTest::mouseClick(p.window.findChild<QCheckBox*>("Check5"), Qt::LeftButton, {}, QPoint(5, 9));
     MessageBoxWatcher boxes;
-    p.click("PushButton17");
+    p.click(WindowButton::StartSplitting);
 
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, "Done.\n1 word is not in the dictionary: unknown");
@@ -526,7 +517,7 @@ TEST(MainWindowGui, LoadWordsFromTwoFilesChosenInTheRealOpenDialog)
     QStringList filters;
     QString title;
     chooseInNextFileDialog(folder.path().string(), "\"second.txt\" \"first.txt\"", &filters, &title);
-    p.click("PushButton3");
+    p.click(WindowButton::LoadWordFiles);
     EXPECT_EQ(title, "Load List(s) - Hold Ctrl to select multiple list files");
     EXPECT_EQ(filters, (QStringList{"Text Files (*.txt)", "All Files (*)"}));
     EXPECT_EQ(words(p.form), (std::vector<std::string>{"four", "five", "one", "two", "three"}));
@@ -539,18 +530,18 @@ TEST(MainWindowGui, SaveAndCopyTheResultsThroughTheRealDialogAndClipboard)
     folder.write("results.txt", "old");
     Program p;
     for (auto [text, count] : {std::pair{"ab", "1"}, {"abcd", "10"}}) {
-        const int row = p.form.ListView2().append(text);
-        p.form.ListView2().setSubItem(row, 1, count);
-        p.form.ListView2().setChecked(row, true);
+        const int row = p.form.resultList().append(text);
+        p.form.resultList().setSubItem(row, 1, count);
+        p.form.resultList().setChecked(row, true);
     }
     QString title;
     chooseInNextFileDialog(folder.path().string(), "results.txt", nullptr, &title);
-    p.click("PushButton4");
+    p.click(WindowButton::SaveResultsText);
     EXPECT_EQ(title, "Save");
     EXPECT_EQ(readFile(folder.file("results.txt")), goldenFile("two_rows_table.txt"));
-    p.click("PushButton5");
+    p.click(WindowButton::CopyResults);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), goldenFile("two_rows_clipboard.txt"));
-    p.click("PushButton13");
+    p.click(WindowButton::SaveSpreadsheet);
     ASSERT_EQ(p.launcher.started.size(), 1u);
     EXPECT_EQ(p.launcher.started[0].first, "/usr/bin/soffice");
 }
@@ -560,7 +551,7 @@ TEST(MainWindowGui, ANameWithoutExtensionIsSavedAsTextAndTheNextDialogOpensInThe
     TempFolder folder;
     Program p;
     chooseInNextFileDialog(folder.path().string(), "results");
-    p.click("PushButton4");
+    p.click(WindowButton::SaveResultsText);
     EXPECT_EQ(readFile(folder.file("results.txt")), goldenFile("empty_results.txt"));
     EXPECT_EQ(p.settings.value("Last folder"), folder.path().string());
     QString opened;
@@ -568,7 +559,7 @@ TEST(MainWindowGui, ANameWithoutExtensionIsSavedAsTextAndTheNextDialogOpensInThe
         opened = dynamic_cast<QFileDialog&>(dialog).directory().absolutePath();
         dialog.close();
     });
-    p.click("PushButton3");
+    p.click(WindowButton::LoadWordFiles);
     EXPECT_EQ(opened.toStdString(), folder.path().string());
 }
 

@@ -1,6 +1,6 @@
 #include "io/results_export.h"
 #include "io/results_table.h"
-#include "model/list_view.h"
+#include "model/row_list.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
 
@@ -11,9 +11,9 @@ namespace {
 
 using namespace kestrova::testing;
 
-ListView results(std::initializer_list<std::tuple<const char*, const char*, bool>> rows)
+RowList results(std::initializer_list<std::tuple<const char*, const char*, bool>> rows)
 {
-    ListView list;
+    RowList list;
     list.addColumn("Results");
     list.addColumn("Syllables Count");
     for (const auto& [text, count, checked] : rows) {
@@ -32,14 +32,14 @@ TEST(ResultsTable, EmptyListGivesTheHeaderLineOnly)
 TEST(ResultsTable, UncheckedRowsAreLeftOutButStillWidenTheirColumn)
 {
     // "dic·tion·ar·y·xx" is the widest cell, 15 characters, though 19 bytes.
-    const ListView list =
+    const RowList list =
         results({{"ba·by", "2", true}, {"dic·tion·ar·yxx", "5", false}, {"syl·la·ble", "3", true}});
     EXPECT_EQ(resultsTableText(list), goldenFile("checked_rows.txt"));
 }
 
 TEST(ResultsTable, ACellAsWideAsItsColumnGetsOnlyItsTab)
 {
-    const ListView list = results({{"Results", "Syllables Count", true}});
+    const RowList list = results({{"Results", "Syllables Count", true}});
     EXPECT_EQ(resultsTableText(list), "Results\tSyllables Count\t\r\nResults\tSyllables Count\t\r\n");
 }
 
@@ -66,7 +66,7 @@ TEST(ClipboardCopy, EmptyListLeavesTheClipboardAndNoCheckedRowEmptiesIt)
 
 TEST(ResultsTable, LongTablesYieldInBatchesNotPerCell)
 {
-    ListView list = results({});
+    RowList list = results({});
     for (int i = 0; i < 100000; ++i) {
         list.append("w");
         list.setSubItem(i + 1, 1, "1");

@@ -1,5 +1,5 @@
 #include "io/spreadsheet_export.h"
-#include "model/list_view.h"
+#include "model/row_list.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 using namespace kestrova::testing;
 
 struct Export {
-    ListView list;
+    RowList list;
     RecordingSpreadsheet sheet;
     ScriptedMessageBox box;
     CountingEventLoop events;

@@ -3,4 +3,7 @@
 
 #include <string>
 
-int layeringProbe() { return static_cast<int>(std::string("core").size()); }
+int layeringProbe()
+{
+    return static_cast<int>(std::string("core").size());
+}

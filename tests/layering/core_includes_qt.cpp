@@ -3,4 +3,7 @@
 
 #include <QString>
 
-int layeringProbe() { return QString("core").size(); }
+int layeringProbe()
+{
+    return QString("core").size();
+}

@@ -1,9 +1,9 @@
 #include "common/build_info.h"
 #include "common/failure.h"
-#include "lookup/list_lookup_target.h"
 #include "lookup/offline/lexicon_file.h"
 #include "lookup/offline/offline_dictionary.h"
 #include "lookup/offline/syllable_breaks.h"
+#include "lookup/row_list_lookup_target.h"
 #include "lookup/syllable_lookup.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
@@ -130,10 +130,10 @@ TEST(OfflineDictionary, WithoutItsLexiconARunReportsOnceAndLooksUpNoWord)
     ScriptedMessageBox box;
     MessageBoxErrorReporter reporter(box);
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
-    ListView words, results;
+    RowList words, results;
     for (const char* word : {"baby", "diamond", "example"}) words.append(word);
-    struct Target final : ListLookupTarget {
-        using ListLookupTarget::ListLookupTarget;
+    struct Target final : RowListLookupTarget {
+        using RowListLookupTarget::RowListLookupTarget;
         bool displayOptionTicked() const override { return false; }
         void setProgress(int) override {}
         void setBusy(bool) override {}

@@ -1,4 +1,4 @@
-#include "model/list_view.h"
+#include "model/row_list.h"
 #include "model/settings_store.h"
 #include "tests/support/scripted.h"
 
@@ -12,7 +12,7 @@ using testing::MemorySettings;
 TEST(SettingsStore, StoresEveryRowFollowedBySemicolonAndAnEmptyListAsEmptyText)
 {
     MemorySettings settings;
-    ListView words;
+    RowList words;
     storeWordList(settings, words);
     EXPECT_EQ(settings.values.at("Zip Codes"), "");
     for (auto w : {"baby", "diamond", "New Hampshire"}) words.append(w);
@@ -46,7 +46,7 @@ TEST(SettingsStore, RestoresRowsInStoredOrderSkippingEmptyPieces)
 TEST(SettingsStore, StoresAndRestoresMoreThan32766Rows)
 {
     MemorySettings settings;
-    ListView words;
+    RowList words;
     for (int i = 0; i < 40000; ++i) words.append("w" + std::to_string(i));
     storeWordList(settings, words);
     const std::vector<std::string> back = restoreWordList(settings);
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingsStore, ReadSettingGivesTheDefaultOnlyForAMissingKey)
 {
     MemorySettings settings;
-    EXPECT_EQ(ReadSetting(settings, "Show word", "0"), "0");
+    EXPECT_EQ(readSetting(settings, "Show word", "0"), "0");
     settings.values["Show word"] = "";
-    EXPECT_EQ(ReadSetting(settings, "Show word", "0"), "");
+    EXPECT_EQ(readSetting(settings, "Show word", "0"), "");
 }
 
 } // namespace

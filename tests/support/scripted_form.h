@@ -1,8 +1,8 @@
 #pragma once
-// Every platform service of the main window scripted, for tests that build a Form1 around their own
+// Every platform service of the main window scripted, for tests that build a WindowCommands around their own
 // view, skin and splash.
 
-#include "app/main_window.h"
+#include "app/window_commands.h"
 #include "backends/posix/posix_file_system.h"
 #include "tests/support/scripted.h"
 #include "tests/support/scripted_pages.h"
@@ -12,7 +12,8 @@ namespace kestrova::testing {
 struct ScriptedPlatform {
     explicit ScriptedPlatform(double randomDraw = 0.5) : random(randomDraw) {}
 
-    Form1Services services(MainWindowView& view, Skin& skin, Splash& splash, const std::string& programFolder)
+    WindowServices services(MainWindowView& view, Skin& skin, Splash& splash,
+                            const std::string& programFolder)
     {
         return {view,   messages,  input,  settings,         events,      shell,
                 random, documents, dialog, clipboard,        spreadsheet, files,
@@ -35,13 +36,13 @@ struct ScriptedPlatform {
     ScriptedDictionaryDialog dictionaryDialog;
 };
 
-// A Form1 whose window, skin and splash window are scripted too; they write to one journal.
+// A WindowCommands whose window, skin and splash window are scripted too; they write to one journal.
 struct ScriptedForm : ScriptedPlatform {
     explicit ScriptedForm(double randomDraw = 0.5, const std::string& folder = "/nonexistent")
         : ScriptedPlatform(randomDraw), view(journal), skin(journal), splashView(journal),
           splash(splashView, settings, events, clock, folder), form(services(view, skin, splash, folder))
     {
-        view.onCheckChanged = [this] { form.Check5_Click(); };
+        view.onCheckChanged = [this] { form.showWordToggled(); };
         messages.onShow = [this] { journal.push_back("message " + messages.shown.back().text); };
     }
 
@@ -51,7 +52,7 @@ struct ScriptedForm : ScriptedPlatform {
     ScriptedSplashView splashView;
     SteppingClock clock{0.5};
     Splash splash;
-    Form1 form;
+    WindowCommands form;
 };
 
 } // namespace kestrova::testing

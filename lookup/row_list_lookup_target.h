@@ -3,13 +3,13 @@
 // option, the progress, the pointer, the closing message) is left to the one who runs it.
 
 #include "lookup/syllable_lookup.h"
-#include "model/list_view.h"
+#include "model/row_list.h"
 
 namespace kestrova {
 
-class ListLookupTarget : public LookupTarget {
+class RowListLookupTarget : public LookupTarget {
 public:
-    ListLookupTarget(const ListView& words, ListView& results) : m_words(words), m_results(results) {}
+    RowListLookupTarget(const RowList& words, RowList& results) : m_words(words), m_results(results) {}
 
     int wordCount() const override { return m_words.count(); }
     std::string word(int position) const override { return std::string(m_words.text(position)); }
@@ -20,8 +20,8 @@ public:
     void scrollToResult(int row) override { m_results.scrollIntoView(row); }
 
 private:
-    const ListView& m_words;
-    ListView& m_results;
+    const RowList& m_words;
+    RowList& m_results;
 };
 
 } // namespace kestrova

@@ -1,8 +1,8 @@
-#include "app/main_window.h"
+#include "app/window_commands.h"
 
 namespace kestrova {
 
-Form1::Form1(const Form1Services& s)
+WindowCommands::WindowCommands(const WindowServices& s)
     : m_view(s.view), m_reporter(s.messages),
       m_startAndClose({s.view, s.messages, s.settings, s.events, s.shell, s.random, s.skin, s.processes,
                        s.probe, s.splash, s.programFolder}),
@@ -15,7 +15,7 @@ Form1::Form1(const Form1Services& s)
 {
 }
 
-void Form1::Form_Load()
+void WindowCommands::startUp()
 {
     m_lookup.useHost(m_startAndClose.load(m_words, m_results));
 }

@@ -1,34 +1,34 @@
-#include "model/list_view.h"
+#include "model/row_list.h"
 
 #include "common/failure.h"
 
 namespace kestrova {
 
-std::size_t ListView::rowIndex(int row) const
+std::size_t RowList::rowIndex(int row) const
 {
     if (row < 1 || row > count()) throw Failure("Index out of bounds");
     return static_cast<std::size_t>(row - 1);
 }
 
-std::string_view ListView::text(int row) const
+std::string_view RowList::text(int row) const
 {
     return m_text.at(rowIndex(row));
 }
 
-std::string_view ListView::subItem(int row, int index) const
+std::string_view RowList::subItem(int row, int index) const
 {
     const std::size_t i = rowIndex(row);
     if (index != 1) throw Failure("Index out of bounds");
     return i < m_subItems.size() ? m_subItems.at(i) : std::string_view();
 }
 
-bool ListView::checked(int row) const
+bool RowList::checked(int row) const
 {
     const std::size_t i = rowIndex(row);
     return i < m_checked.size() && m_checked[i];
 }
 
-int ListView::append(std::string_view text)
+int RowList::append(std::string_view text)
 {
     const int row = count();
     if (m_observer) m_observer->rowsAboutToBeInserted(row, row);
@@ -37,7 +37,7 @@ int ListView::append(std::string_view text)
     return row + 1;
 }
 
-void ListView::appendAll(std::span<const std::string_view> texts)
+void RowList::appendAll(std::span<const std::string_view> texts)
 {
     if (texts.empty()) return;
     const int first = count();
@@ -46,7 +46,7 @@ void ListView::appendAll(std::span<const std::string_view> texts)
     if (m_observer) m_observer->rowsInserted();
 }
 
-void ListView::setSubItem(int row, int index, std::string_view text)
+void RowList::setSubItem(int row, int index, std::string_view text)
 {
     const std::size_t i = rowIndex(row);
     if (index != 1) throw Failure("Index out of bounds");
@@ -55,7 +55,7 @@ void ListView::setSubItem(int row, int index, std::string_view text)
     if (m_observer) m_observer->rowChanged(row - 1);
 }
 
-void ListView::setChecked(int row, bool on)
+void RowList::setChecked(int row, bool on)
 {
     const std::size_t i = rowIndex(row);
     if (m_checked.size() <= i) m_checked.resize(i + 1, false);
@@ -63,13 +63,13 @@ void ListView::setChecked(int row, bool on)
     if (m_observer) m_observer->rowChanged(row - 1);
 }
 
-void ListView::scrollIntoView(int row)
+void RowList::scrollIntoView(int row)
 {
     rowIndex(row);
     if (m_observer) m_observer->scrollTo(row - 1);
 }
 
-void ListView::remove(int row)
+void RowList::remove(int row)
 {
     const std::size_t i = rowIndex(row);
     if (m_observer) m_observer->rowsAboutToBeRemoved(row - 1, row - 1);
@@ -79,7 +79,7 @@ void ListView::remove(int row)
     if (m_observer) m_observer->rowsRemoved();
 }
 
-void ListView::clear()
+void RowList::clear()
 {
     if (m_observer) m_observer->aboutToReset();
     m_text.clear();
@@ -88,7 +88,7 @@ void ListView::clear()
     if (m_observer) m_observer->reset();
 }
 
-std::optional<int> ListView::selected() const
+std::optional<int> RowList::selected() const
 {
     if (!m_observer) return std::nullopt;
     const std::optional<int> row = m_observer->selectedRow();
@@ -96,33 +96,33 @@ std::optional<int> ListView::selected() const
     return *row + 1;
 }
 
-std::string_view ListView::columnText(int column) const
+std::string_view RowList::columnText(int column) const
 {
     if (column < 1 || column > columnCount()) throw Failure("Index out of bounds");
     return m_columns[column - 1].text;
 }
 
-void ListView::addColumn(std::string_view text)
+void RowList::addColumn(std::string_view text)
 {
     m_columns.push_back({std::string(text)});
     if (m_observer) m_observer->columnsChanged();
 }
 
-void ListView::setColumnWidth(int column, int twips)
+void RowList::setColumnWidth(int column, int twips)
 {
     if (column < 1 || column > columnCount()) throw Failure("Index out of bounds");
     m_columns[column - 1].width = twips;
     if (m_observer) m_observer->columnsChanged();
 }
 
-std::string_view ListView::cellText(int row, int column) const
+std::string_view RowList::cellText(int row, int column) const
 {
     const auto i = static_cast<std::size_t>(row);
     if (column == 0) return m_text.at(i);
     return column == 1 && i < m_subItems.size() ? m_subItems.at(i) : std::string_view();
 }
 
-bool ListView::rowChecked(int row) const
+bool RowList::rowChecked(int row) const
 {
     const auto i = static_cast<std::size_t>(row);
     return i < m_checked.size() && m_checked[i];

@@ -1,5 +1,5 @@
 #pragma once
-// The list type behind the word list (ListView1) and the results list (ListView2): report-style rows
+// The list type behind the word list (wordList) and the results list (resultList): report-style rows
 // with a text, an optional sub-item and a check mark, in insertion order. Rows and columns are numbered
 // from 1, as the commands use them; an index outside the list throws Failure. The list tells its
 // control of every change through a ListObserver and asks it for the selection and for scrolling.
@@ -15,7 +15,7 @@
 
 namespace kestrova {
 
-class ListView final : public ListSource {
+class RowList final : public ListSource {
 public:
     void setObserver(ListObserver* observer) { m_observer = observer; }
 

@@ -1,28 +1,28 @@
 #include "common/failure.h"
-#include "model/list_view.h"
+#include "model/row_list.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrova {
 namespace {
 
-ListView listOf(std::initializer_list<std::string_view> words)
+RowList listOf(std::initializer_list<std::string_view> words)
 {
-    ListView list;
+    RowList list;
     for (std::string_view word : words) list.append(word);
     return list;
 }
 
-std::vector<std::string> texts(const ListView& list)
+std::vector<std::string> texts(const RowList& list)
 {
     std::vector<std::string> out;
     for (int row = 1; row <= list.count(); ++row) out.emplace_back(list.text(row));
     return out;
 }
 
-TEST(ListView, RemovingAMiddleRowMovesTheLaterRowsUpWithTheirSubItemsAndMarks)
+TEST(RowList, RemovingAMiddleRowMovesTheLaterRowsUpWithTheirSubItemsAndMarks)
 {
-    ListView list = listOf({"a", "bb", "ccc", "dddd", "eeeee"});
+    RowList list = listOf({"a", "bb", "ccc", "dddd", "eeeee"});
     for (int row = 1; row <= 5; ++row) list.setSubItem(row, 1, std::to_string(row));
     list.setChecked(4, true);
     list.remove(3);
@@ -33,9 +33,9 @@ TEST(ListView, RemovingAMiddleRowMovesTheLaterRowsUpWithTheirSubItemsAndMarks)
     EXPECT_FALSE(list.checked(4));
 }
 
-TEST(ListView, OutOfRangeRowsFailAndChangeNothing)
+TEST(RowList, OutOfRangeRowsFailAndChangeNothing)
 {
-    ListView list = listOf({"only"});
+    RowList list = listOf({"only"});
     EXPECT_THROW(list.remove(0), Failure);
     EXPECT_THROW(list.remove(2), Failure);
     EXPECT_THROW((void)list.text(2), Failure);
@@ -43,9 +43,9 @@ TEST(ListView, OutOfRangeRowsFailAndChangeNothing)
     EXPECT_EQ(list.count(), 1);
 }
 
-TEST(ListView, RowsWithoutSubItemsOrMarksReadAsEmptyAndClear)
+TEST(RowList, RowsWithoutSubItemsOrMarksReadAsEmptyAndClear)
 {
-    ListView list = listOf({"x", "y"});
+    RowList list = listOf({"x", "y"});
     list.setSubItem(1, 1, "3");
     EXPECT_EQ(list.subItem(2, 1), "");
     EXPECT_FALSE(list.checked(2));
@@ -56,7 +56,7 @@ TEST(ListView, RowsWithoutSubItemsOrMarksReadAsEmptyAndClear)
     EXPECT_FALSE(list.selected().has_value());
 }
 
-TEST(ListView, AMillionWordsCostLittleMoreThanTheirText)
+TEST(RowList, AMillionWordsCostLittleMoreThanTheirText)
 {
     TextStore store;
     for (int i = 0; i < 1'000'000; ++i) store.push_back("word");
