@@ -18,25 +18,21 @@ bool isSkinFile(const std::string& path)
     return std::filesystem::is_regular_file(file, error);
 }
 
-void applyAppearance(Skin& skin, MainWindowView& window, const std::string& programFolder)
+void applyAppearance(WindowStyle& style, MainWindowView& window, const std::string& programFolder)
 {
     if (!isSkinFile(skinFilePath(programFolder))) return;
     window.useButtonFaceColour();
-    skin.loadSkin(skinFilePath(programFolder), "");
-    skin.setOptions(skin.options() | 1);
-    skin.setSwitch(5, true);
-    skin.setSwitch(10, true);
-    skin.applyWindow(window.windowHandle());
+    style.apply(skinFilePath(programFolder));
 }
 
 void onPointerMoved(MainWindowView& window, PointerArea area)
 {
     if (area == PointerArea::ExcelButton) {
-        window.setPointerMode(PointerMode::Custom); // also when busy
+        window.setPointerMode(PointerMode::Hand); // also when busy
         return;
     }
     if (window.pointerMode() == PointerMode::Busy) return;
-    window.setPointerMode(area == PointerArea::CommandButton ? PointerMode::Custom : PointerMode::Default);
+    window.setPointerMode(area == PointerArea::CommandButton ? PointerMode::Hand : PointerMode::Default);
 }
 
 } // namespace kestrova

@@ -4,7 +4,7 @@
 // button's handler replaces).
 
 #include "platform/main_window_view.h"
-#include "platform/skin.h"
+#include "platform/window_style.h"
 
 #include <string>
 
@@ -14,9 +14,9 @@ namespace kestrova {
 std::string skinFilePath(const std::string& programFolder);
 bool isSkinFile(const std::string& path);
 
-// Without a skin file nothing changes and the skin gets no call. With one, the window, its frame and
-// its check box take the button-face colour, then the skin's five calls follow in order.
-void applyAppearance(Skin& skin, MainWindowView& window, const std::string& programFolder);
+// Without a skin file nothing changes. With one, the window, its frame and its check box take the
+// button-face colour, then the style file is applied.
+void applyAppearance(WindowStyle& style, MainWindowView& window, const std::string& programFolder);
 
 enum class PointerArea {
     CommandButton, // the eight buttons but "Save Results As Excel File"

@@ -6,18 +6,9 @@
 #include "model/settings_store.h"
 
 #include <filesystem>
-
 #include <vector>
 
 namespace kestrova {
-
-namespace {
-
-constexpr long kDialogFlags =
-    kDialogLongNames | kDialogExplorer | kDialogMultipleSelection | kDialogReadOnlyTicked;
-constexpr const char* kTextFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|";
-
-} // namespace
 
 void FileCommands::loadWordFile(ErrorTrap& t, int step, const std::string& path)
 {
@@ -31,15 +22,10 @@ void FileCommands::loadWordFile(ErrorTrap& t, int step, const std::string& path)
 void FileCommands::loadWordFiles()
 {
     ErrorTrap t(m_reporter, commandLocation("PushButton3_Click"));
-    CommonDialog& dialog = m_services.dialog;
-    t.step(100, [&] { dialog.setFileName(""); });
-    t.step(102, [&] { dialog.setFlags(kDialogFlags); });
-    t.step(104, [&] { dialog.setDialogTitle("Load List(s) - Hold Ctrl to select multiple list files"); });
-    t.step(106, [&] { dialog.setFilter(kTextFilter); });
-    dialog.setInitialFolder(readSetting(m_services.settings, kLastFolderKey, ""));
-    t.step(108, [&] { dialog.showOpen(); });
     std::vector<std::string> paths;
-    t.step(110, [&] { paths = dialog.fileNames(); });
+    t.step(108, [&] {
+        paths = m_services.dialogs.openWordFiles(readSetting(m_services.settings, kLastFolderKey, ""));
+    });
     if (paths.empty()) return; // 112
     rememberFolderOf(paths.front());
     loadChosenFiles(t, paths);
@@ -72,21 +58,14 @@ void FileCommands::rememberFolderOf(const std::string& path)
 void FileCommands::saveResultsText()
 {
     ErrorTrap t(m_reporter, commandLocation("PushButton4_Click"));
-    CommonDialog& dialog = m_services.dialog;
-    t.step(106, [&] {
-        dialog.setFileName("");
-        dialog.setFlags(kDialogFlags);
+    std::optional<std::string> path;
+    t.step(112, [&] {
+        path = m_services.dialogs.saveResultsPath(readSetting(m_services.settings, kLastFolderKey, ""));
     });
-    t.step(108, [&] { dialog.setDialogTitle("Save"); });
-    t.step(110, [&] { dialog.setFilter(kTextFilter); });
-    dialog.setInitialFolder(readSetting(m_services.settings, kLastFolderKey, ""));
-    t.step(112, [&] { dialog.showSave(); });
-    std::vector<std::string> paths;
-    t.step(114, [&] { paths = dialog.fileNames(); });
-    if (paths.empty()) return; // 116
-    rememberFolderOf(paths.front());
+    if (!path) return; // 116
+    rememberFolderOf(*path);
     t.step(118, [&] { m_services.view.setPointerMode(PointerMode::Busy); });
-    t.step(120, [&] { SaveResultsText(m_results, paths.front(), m_services.events, m_services.files); });
+    t.step(120, [&] { SaveResultsText(m_results, *path, m_services.events, m_services.files); });
     t.step(122, [&] { m_services.view.setPointerMode(PointerMode::Default); });
 }
 

@@ -3,10 +3,11 @@
 // save the checked results as a text file, copy them to the clipboard, hand them to a spreadsheet.
 
 #include "common/error_report.h"
-#include "model/row_list.h"
+#include "model/result_list.h"
+#include "model/word_list.h"
 #include "platform/clipboard.h"
-#include "platform/common_dialog.h"
 #include "platform/event_loop.h"
+#include "platform/file_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
@@ -19,38 +20,38 @@
 namespace kestrova {
 
 struct FileCommandServices {
-    CommonDialog& dialog; // CommonDialog1, shared by the open and save commands
+    FileDialogs& dialogs;
     MainWindowView& view; // for the pointer
     MessageBox& messages;
     EventLoop& events;
     FileSystem& files;
     Clipboard& clipboard;
-    SpreadsheetAutomation& spreadsheet;
+    Spreadsheet& spreadsheet;
     SettingsBackend& settings; // the folder the dialogs open in
 };
 
 class FileCommands {
 public:
-    FileCommands(RowList& words, const RowList& results, FileCommandServices services,
+    FileCommands(WordList& words, const ResultList& results, FileCommandServices services,
                  ErrorReporter& reporter)
         : m_words(words), m_results(results), m_services(services), m_reporter(reporter)
     {
     }
 
-    void loadWordFiles(); // loadWordFiles
+    void loadWordFiles();
     // Files dropped on the window or named when the program starts: loaded as if chosen in the dialog.
     void openWordFiles(const std::vector<std::string>& paths);
-    void saveResultsText();   // saveResultsText
-    void copyResults();       // copyResults
-    void exportSpreadsheet(); // exportSpreadsheet
+    void saveResultsText();
+    void copyResults();
+    void exportSpreadsheet();
 
 private:
     void loadWordFile(ErrorTrap& t, int step, const std::string& path);
     void loadChosenFiles(ErrorTrap& t, const std::vector<std::string>& paths);
     void rememberFolderOf(const std::string& path);
 
-    RowList& m_words;
-    const RowList& m_results;
+    WordList& m_words;
+    const ResultList& m_results;
     FileCommandServices m_services;
     ErrorReporter& m_reporter;
 };

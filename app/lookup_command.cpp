@@ -2,17 +2,17 @@
 
 #include "common/application_name.h"
 #include "lookup/dictionary_host.h"
-#include "lookup/row_list_lookup_target.h"
+#include "lookup/list_lookup_target.h"
 
 namespace kestrova {
 
 namespace {
 
-class WindowLookupTarget final : public RowListLookupTarget {
+class WindowLookupTarget final : public ListLookupTarget {
 public:
-    WindowLookupTarget(const RowList& words, RowList& results, MainWindowView& view, MessageBox& messages,
+    WindowLookupTarget(const WordList& words, ResultList& results, MainWindowView& view, MessageBox& messages,
                        const std::function<bool()>& ended, const bool& stopRequested)
-        : RowListLookupTarget(words, results), m_view(view), m_messages(messages), m_ended(ended),
+        : ListLookupTarget(words, results), m_view(view), m_messages(messages), m_ended(ended),
           m_stopRequested(stopRequested)
     {
     }
@@ -40,11 +40,9 @@ private:
 
 } // namespace
 
-LookupCommand::LookupCommand(const RowList& words, RowList& results, MainWindowView& view,
-                             MessageBox& messages, HtmlDocumentFactory& pages, EventLoop& events,
-                             std::string programFolder, ErrorReporter& reporter)
-    : m_words(words), m_results(results), m_view(view), m_messages(messages), m_pages(pages),
-      m_events(events), m_programFolder(std::move(programFolder)), m_reporter(reporter)
+LookupCommand::LookupCommand(const WordList& words, ResultList& results, LookupServices services,
+                             ErrorReporter& reporter)
+    : m_words(words), m_results(results), m_services(std::move(services)), m_reporter(reporter)
 {
     useHost(std::string(kDefaultDictionaryHost));
 }
@@ -53,7 +51,7 @@ void LookupCommand::useHost(const std::string& host)
 {
     if (m_lookup.running()) return;
     m_host = dictionaryHostOrDefault(host);
-    m_dictionary = dictionaryForHost(m_host, m_pages, m_events, m_programFolder);
+    m_dictionary = dictionaryForHost(m_host, {m_services.pages, m_services.parser}, m_services.programFolder);
 }
 
 void LookupCommand::start(const std::function<bool()>& ended)
@@ -61,8 +59,9 @@ void LookupCommand::start(const std::function<bool()>& ended)
     if (m_lookup.running()) return;
     ErrorTrap t(m_reporter, commandLocation("PushButton17_Click"));
     m_stopRequested = false;
-    WindowLookupTarget target(m_words, m_results, m_view, m_messages, ended, m_stopRequested);
-    m_lookup.run(t, target, *m_dictionary);
+    WindowLookupTarget target(m_words, m_results, m_services.view, m_services.messages, ended,
+                              m_stopRequested);
+    m_lookup.run(t, target, *m_dictionary, m_services.events);
 }
 
 } // namespace kestrova

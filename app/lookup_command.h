@@ -4,11 +4,12 @@
 #include "common/error_report.h"
 #include "lookup/dictionary.h"
 #include "lookup/syllable_lookup.h"
-#include "model/row_list.h"
+#include "model/result_list.h"
+#include "model/word_list.h"
 #include "platform/event_loop.h"
-#include "platform/html_document.h"
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
+#include "platform/page_loader.h"
 
 #include <functional>
 #include <memory>
@@ -16,10 +17,18 @@
 
 namespace kestrova {
 
+struct LookupServices {
+    MainWindowView& view;
+    MessageBox& messages;
+    PageLoader& pages; // the web dictionary's entry pages
+    const HtmlParser& parser;
+    EventLoop& events;
+    std::string programFolder; // where the offline dictionary's lexicon is looked for
+};
+
 class LookupCommand {
 public:
-    LookupCommand(const RowList& words, RowList& results, MainWindowView& view, MessageBox& messages,
-                  HtmlDocumentFactory& pages, EventLoop& events, std::string programFolder,
+    LookupCommand(const WordList& words, ResultList& results, LookupServices services,
                   ErrorReporter& reporter);
 
     // The dictionary host the runs use; "offline" selects the built-in offline dictionary.
@@ -32,13 +41,9 @@ public:
     void stop() { m_stopRequested = m_lookup.running(); }
 
 private:
-    const RowList& m_words;
-    RowList& m_results;
-    MainWindowView& m_view;
-    MessageBox& m_messages;
-    HtmlDocumentFactory& m_pages;
-    EventLoop& m_events;
-    std::string m_programFolder;
+    const WordList& m_words;
+    ResultList& m_results;
+    LookupServices m_services;
     ErrorReporter& m_reporter;
     std::string m_host;
     std::unique_ptr<Dictionary> m_dictionary;

@@ -5,7 +5,6 @@
 #include "common/application_name.h"
 #include "common/window_helpers.h"
 #include "lookup/dictionary_host.h"
-#include "model/results_columns.h"
 #include "model/settings_store.h"
 
 namespace kestrova {
@@ -15,10 +14,10 @@ void centreWindow(MainWindowView& window)
     moveToScreenCentre(window);
 }
 
-std::string StartAndClose::load(RowList& words, RowList& results)
+std::string StartAndClose::load(WordList& words, ResultList& results)
 {
     MainWindowView& view = m_services.view;
-    applyAppearance(m_services.skin, view, m_services.programFolder);
+    applyAppearance(m_services.style, view, m_services.programFolder);
     centreWindow(view);
     view.setTitle(std::string(kApplicationTitle));
     view.setApplicationIcon();
@@ -28,16 +27,18 @@ std::string StartAndClose::load(RowList& words, RowList& results)
     m_services.splash.SplashShow();
 
     words.addColumn(" Words");
-    words.setColumnWidth(1, 7000);
+    words.setColumnWidth(0, 7000);
 
     const bool showWord = leadingNumber(readSetting(m_services.settings, kShowWordKey, "0")) == 1;
     if (showWord != view.displayOptionChecked()) view.setDisplayOptionChecked(showWord);
 
     addResultsColumns(results);
-    results.setColumnWidth(1, 5000);
-    results.setColumnWidth(2, 2000);
+    results.setColumnWidth(0, 5000);
+    results.setColumnWidth(1, 2000);
 
-    for (const std::string& word : restoreWordList(m_services.settings)) words.append(word);
+    const std::vector<std::string> restored = restoreWordList(m_services.settings);
+    const std::vector<std::string_view> pieces(restored.begin(), restored.end());
+    words.appendAll(pieces);
     return readSetting(m_services.settings, kDictionaryHostKey, "");
 }
 
@@ -48,7 +49,7 @@ void StartAndClose::checkOnline(const std::string& dictionaryHost)
                           m_services.messages);
 }
 
-void StartAndClose::queryUnload(const RowList& words)
+void StartAndClose::queryUnload(const WordList& words)
 {
     storeWordList(m_services.settings, words);
     m_services.events.processPendingEvents();

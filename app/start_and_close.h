@@ -4,7 +4,8 @@
 
 #include "app/home_page.h"
 #include "app/splash.h"
-#include "model/row_list.h"
+#include "model/result_list.h"
+#include "model/word_list.h"
 #include "platform/connection_probe.h"
 #include "platform/event_loop.h"
 #include "platform/main_window_view.h"
@@ -12,7 +13,7 @@
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
-#include "platform/skin.h"
+#include "platform/window_style.h"
 
 #include <string>
 
@@ -25,7 +26,7 @@ struct StartupServices {
     EventLoop& events;
     Shell& shell;
     RandomSource& random;
-    Skin& skin;                // SkinFramework1
+    WindowStyle& style;
     ProcessFactory& processes; // for the connectivity check
     ConnectionProbe& probe;
     Splash& splash;
@@ -37,10 +38,10 @@ public:
     explicit StartAndClose(StartupServices services) : m_services(std::move(services)) {}
 
     // Every start-up step in order; returns the dictionary host the settings name.
-    std::string load(RowList& words, RowList& results);
+    std::string load(WordList& words, ResultList& results);
     // Once the window is on screen: whether the dictionary host answers (the offline one needs no check).
     void checkOnline(const std::string& dictionaryHost);
-    void queryUnload(const RowList& words);
+    void queryUnload(const WordList& words);
     void storeDisplayOption();
 
 private:

@@ -10,8 +10,7 @@
 #include "app/start_and_close.h"
 #include "app/word_list_editing.h"
 #include "common/error_report.h"
-#include "model/row_list.h"
-#include "platform/html_document.h"
+#include "model/word_list.h"
 
 namespace kestrova {
 
@@ -23,12 +22,13 @@ struct WindowServices {
     EventLoop& events;
     Shell& shell;
     RandomSource& random;
-    HtmlDocumentFactory& pages; // the web dictionary's entry pages
-    CommonDialog& dialog;       // CommonDialog1, shared by the open and save commands
+    PageLoader& pages; // the web dictionary's entry pages
+    const HtmlParser& parser;
+    FileDialogs& dialogs;
     Clipboard& clipboard;
-    SpreadsheetAutomation& spreadsheet;
+    Spreadsheet& spreadsheet;
     FileSystem& files;
-    Skin& skin;                // SkinFramework1
+    WindowStyle& style;
     ProcessFactory& processes; // for the connectivity check
     ConnectionProbe& probe;
     DictionaryDialog& dictionaryDialog;
@@ -40,8 +40,8 @@ class WindowCommands {
 public:
     explicit WindowCommands(const WindowServices& services);
 
-    RowList& wordList() { return m_words; }
-    RowList& resultList() { return m_results; }
+    WordList& wordList() { return m_words; }
+    ResultList& resultList() { return m_results; }
 
     void startUp();
     // The window is on screen: the connectivity check runs now, so that it never delays the window.
@@ -50,18 +50,25 @@ public:
     // Ends the program's work at once: a running lookup stops without finishing its list.
     void endProgram() { m_unloaded = true; }
 
-    void addOneWord() { m_editing.addOneWord(); }         // Add One Word
-    void addSampleWords() { m_editing.addSampleWords(); } // Load Sample/Example Data
-    void clearWords() { m_editing.clearWords(); }         // Clear List
-    void clearResults() { m_editing.clearResults(); }     // Clear Results
-    void wordListDoubleClicked() { WordListEditing::removeSelected(m_words); }
-    void wordListKeyPressed(ListKey key) { WordListEditing::keyPressed(m_words, key); }
-    void resultListDoubleClicked() { WordListEditing::removeSelected(m_results); }
-    void resultListKeyPressed(ListKey key) { WordListEditing::keyPressed(m_results, key); }
+    void addOneWord() { m_editing.addOneWord(); }
+    void addSampleWords() { m_editing.addSampleWords(); }
+    void clearWords() { m_editing.clearWords(); }
+    void clearResults() { m_editing.clearResults(); }
+    // The list handlers get the row the list control has selected, if any.
+    void wordListDoubleClicked(std::optional<int> row) { WordListEditing::removeRow(m_words, row); }
+    void wordListKeyPressed(ListKey key, std::optional<int> row)
+    {
+        WordListEditing::keyPressed(m_words, key, row);
+    }
+    void resultListDoubleClicked(std::optional<int> row) { WordListEditing::removeRow(m_results, row); }
+    void resultListKeyPressed(ListKey key, std::optional<int> row)
+    {
+        WordListEditing::keyPressed(m_results, key, row);
+    }
     void showWordToggled() { m_startAndClose.storeDisplayOption(); }
     // The pointer handlers of the buttons, the window's background, the frame and the lists.
     void pointerMoved(PointerArea area) { onPointerMoved(m_view, area); }
-    void startSplitting() // Start Splitting
+    void startSplitting()
     {
         m_lookup.start([this] { return m_unloaded; });
     }
@@ -72,12 +79,12 @@ public:
         if (const std::optional<std::string> host = m_dictionaryChoice.choose(m_lookup.host()))
             m_lookup.useHost(*host);
     }
-    void loadWordFiles() { m_files.loadWordFiles(); } // Load Words From File
+    void loadWordFiles() { m_files.loadWordFiles(); }
     // Word files dropped on the window, or named on the command line.
     void openWordFiles(const std::vector<std::string>& paths) { m_files.openWordFiles(paths); }
-    void saveResultsText() { m_files.saveResultsText(); }     // Save Results As Text File
-    void copyResults() { m_files.copyResults(); }             // Copy Results To File
-    void exportSpreadsheet() { m_files.exportSpreadsheet(); } // Save Results As Excel File
+    void saveResultsText() { m_files.saveResultsText(); }
+    void copyResults() { m_files.copyResults(); }
+    void exportSpreadsheet() { m_files.exportSpreadsheet(); }
 
     // The dictionary host the lookup uses; "offline" selects the built-in offline dictionary.
     const std::string& dictionaryHost() const { return m_lookup.host(); }
@@ -85,8 +92,8 @@ public:
 private:
     MainWindowView& m_view;
     MessageBoxErrorReporter m_reporter;
-    RowList m_words;
-    RowList m_results;
+    WordList m_words;
+    ResultList m_results;
     StartAndClose m_startAndClose;
     WordListEditing m_editing;
     FileCommands m_files;

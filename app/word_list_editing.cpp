@@ -42,14 +42,4 @@ void WordListEditing::clearResults()
     t.step(100, [&] { m_results.clear(); });
 }
 
-void WordListEditing::removeSelected(RowList& list)
-{
-    ignoreFailures([&] { list.remove(list.selected().value()); });
-}
-
-void WordListEditing::keyPressed(RowList& list, ListKey key)
-{
-    if (key == ListKey::Delete) removeSelected(list);
-}
-
 } // namespace kestrova

@@ -3,32 +3,42 @@
 // list, and remove the selected row (double-click or Delete).
 
 #include "common/error_report.h"
-#include "model/row_list.h"
+#include "model/result_list.h"
+#include "model/word_list.h"
 #include "platform/list_source.h"
 #include "platform/message_box.h"
+
+#include <optional>
 
 namespace kestrova {
 
 class WordListEditing {
 public:
-    WordListEditing(RowList& words, RowList& results, InputBox& input, MessageBox& messages,
+    WordListEditing(WordList& words, ResultList& results, InputBox& input, MessageBox& messages,
                     ErrorReporter& reporter)
         : m_words(words), m_results(results), m_input(input), m_messages(messages), m_reporter(reporter)
     {
     }
 
-    void addOneWord();     // addOneWord
-    void addSampleWords(); // addSampleWords
-    void clearWords();     // clearWords
-    void clearResults();   // clearResults
+    void addOneWord();
+    void addSampleWords();
+    void clearWords();
+    void clearResults();
 
-    // No selection makes the removal fail, and the list handlers ignore failures.
-    static void removeSelected(RowList& list);
-    static void keyPressed(RowList& list, ListKey key);
+    // Removes the selected row; with none selected the removal fails, and the list handlers ignore
+    // failures.
+    template <class List> static void removeRow(List& list, std::optional<int> row)
+    {
+        ignoreFailures([&] { list.remove(row.value()); });
+    }
+    template <class List> static void keyPressed(List& list, ListKey key, std::optional<int> row)
+    {
+        if (key == ListKey::Delete) removeRow(list, row);
+    }
 
 private:
-    RowList& m_words;
-    RowList& m_results;
+    WordList& m_words;
+    ResultList& m_results;
     InputBox& m_input;
     MessageBox& m_messages;
     ErrorReporter& m_reporter;

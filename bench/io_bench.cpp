@@ -9,7 +9,8 @@
 #include "io/atomic_file.h"
 #include "io/results_export.h"
 #include "io/word_file.h"
-#include "model/row_list.h"
+#include "model/result_list.h"
+#include "model/word_list.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
 
@@ -75,10 +76,10 @@ void BM_LoadWordFileIntoTheListControl(benchmark::State& state)
     const std::string path = makeWordFile(folder);
     testing::ScriptedMessageBox box;
     for (auto _ : state) {
-        RowList words;
+        WordList words;
         words.addColumn(" Words");
         ListControl control(nullptr);
-        ListModel model(words, control);
+        ListModel model(words);
         words.setObserver(&model);
         control.setModel(&model);
         control.resize(520, 121);
@@ -94,7 +95,7 @@ void BM_LoadWordFileIntoTheListControl(benchmark::State& state)
         figures.peakGrowth = (peakKilobytes() - before) * 1024.0;
         figures.words = words.count();
         double textBytes = 0;
-        for (int row = 1; row <= words.count(); ++row)
+        for (int row = 0; row < words.count(); ++row)
             textBytes += static_cast<double>(words.text(row).size());
         figures.wordBytes = textBytes;
 
@@ -112,13 +113,12 @@ BENCHMARK(BM_LoadWordFileIntoTheListControl)->Iterations(1)->UseRealTime()->Unit
 void BM_SaveAMillionResultRows(benchmark::State& state)
 {
     testing::TempFolder folder;
-    RowList results;
-    results.addColumn("Results");
-    results.addColumn("Syllables Count");
+    ResultList results;
+    addResultsColumns(results);
     for (int i = 1; i <= kResultRows; ++i) {
-        results.append("syl·la·ble" + std::to_string(i % 1000));
-        results.setSubItem(i, 1, "3");
-        results.setChecked(i, i % 10 != 0);
+        const std::string split = "syl·la·ble" + std::to_string(i % 1000);
+        results.append({split, {split, 3, 3}, false});
+        results.setChecked(i - 1, i % 10 != 0);
     }
     QtEventLoop events;
     PosixFileSystem files;

@@ -3,7 +3,8 @@
 // share of wall time (the wait must sleep in the event loop, not spin).
 
 #include "backends/qt_core/qt_event_loop.h"
-#include "backends/web/web_documents.h"
+#include "backends/web/gumbo_html_parser.h"
+#include "backends/web/web_page_loader.h"
 #include "bench/server_process.h"
 #include "lookup/syllable_lookup.h"
 #include "lookup/web_dictionary.h"
@@ -50,7 +51,8 @@ void BM_Lookup200Words(benchmark::State& state)
             r.set_content(testing::headwordPage(q.matches[1].str() + "·syl"), "text/html");
         });
     });
-    WebDocumentFactory documents;
+    WebPageLoader documents;
+    GumboHtmlParser parser;
     QtEventLoop events;
     testing::SilentReporter reporter;
     const int window = static_cast<int>(state.range(0));
@@ -59,8 +61,8 @@ void BM_Lookup200Words(benchmark::State& state)
         ErrorTrap trap(reporter, "bench");
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = cpuSeconds();
-        WebDictionary dictionary(documents, events, server.host());
-        SyllableLookup().run(trap, target, dictionary, window);
+        WebDictionary dictionary(documents, parser, server.host());
+        SyllableLookup().run(trap, target, dictionary, events, window);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpu = cpuSeconds() - cpuStart;
         if (target.rows.size() != kWords) state.SkipWithError("not every word got its row");

@@ -66,13 +66,13 @@ bool holdsPieceWithoutVowel(const std::string& split)
     }
 }
 
-using Splitter = std::function<std::optional<SplitResult>(const std::string&)>;
+using Splitter = std::function<std::optional<Syllables>(const std::string&)>;
 
 Score score(const std::vector<DevWord>& words, const Splitter& split)
 {
     int right = 0, lacking = 0, lackingRight = 0, voweless = 0;
     for (const DevWord& word : words) {
-        const std::optional<SplitResult> result = split(word.word);
+        const std::optional<Syllables> result = split(word.word);
         const bool counted = result && result->count == word.syllables;
         right += counted;
         lacking += !word.inLexicon;
@@ -92,11 +92,11 @@ Score score(const std::vector<DevWord>& words, const Splitter& split)
 }
 
 // Splitting by the hyphenation patterns alone: every break the patterns give, each piece a syllable.
-std::optional<SplitResult> patternSplit(const Hyphenator& patterns, const std::string& word)
+std::optional<Syllables> patternSplit(const Hyphenator& patterns, const std::string& word)
 {
     const WordLetters letters = readLetters(word);
     const std::vector<bool> breaks = patterns.breaksAfter(letters.letters);
-    SplitResult result{"", 1};
+    Syllables result{"", 1};
     std::size_t from = 0;
     for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
         if (!breaks[i]) continue;

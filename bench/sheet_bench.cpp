@@ -4,8 +4,7 @@
 
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "io/spreadsheet_export.h"
-#include "model/results_columns.h"
-#include "model/row_list.h"
+#include "model/result_list.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -43,12 +42,11 @@ std::map<int, double>& seconds()
 void BM_SpreadsheetExport(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    RowList results;
+    ResultList results;
     addResultsColumns(results);
     for (int r = 1; r <= rows; ++r) {
-        results.append("syl·la·ble" + std::to_string(r));
-        results.setSubItem(r, 1, "3");
-        results.setChecked(r, true);
+        const std::string split = "syl·la·ble" + std::to_string(r);
+        results.append({split, {split, 3, 3}, false});
     }
     for (auto _ : state) {
         NotingLauncher launcher;

@@ -4,7 +4,8 @@
 // 5,000; and the open descriptors the same.
 
 #include "backends/qt_core/qt_event_loop.h"
-#include "backends/web/web_documents.h"
+#include "backends/web/gumbo_html_parser.h"
+#include "backends/web/web_page_loader.h"
 #include "bench/server_process.h"
 #include "lookup/syllable_lookup.h"
 #include "lookup/web_dictionary.h"
@@ -107,14 +108,15 @@ int main(int argc, char* argv[])
     ServerProcess server(routes);
     WebOptions options;
     options.timeLimitMilliseconds = kTimeLimitMilliseconds;
-    WebDocumentFactory documents(options);
+    WebPageLoader documents(options);
+    GumboHtmlParser parser;
     QtEventLoop events;
     testing::SilentReporter reporter;
     ErrorTrap trap(reporter, "soak");
     SoakTarget target;
-    WebDictionary dictionary(documents, events, server.host());
+    WebDictionary dictionary(documents, parser, server.host());
     const auto start = std::chrono::steady_clock::now();
-    const LookupSummary summary = SyllableLookup().run(trap, target, dictionary, 6);
+    const LookupSummary summary = SyllableLookup().run(trap, target, dictionary, events, 6);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::vector<std::string> expected;

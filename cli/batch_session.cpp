@@ -11,11 +11,12 @@
 #include "io/word_file.h"
 #include "lookup/dictionary_host.h"
 #include "lookup/headword.h"
-#include "lookup/row_list_lookup_target.h"
+#include "lookup/list_lookup_target.h"
 #include "lookup/syllable_lookup.h"
-#include "model/results_columns.h"
+#include "model/result_list.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -52,31 +53,19 @@ private:
     RunState& m_state;
 };
 
-class BatchTarget final : public RowListLookupTarget {
+class BatchTarget final : public ListLookupTarget {
 public:
-    BatchTarget(const RowList& words, RowList& results, bool showWord, BatchStreams& streams, bool progress,
-                RunState& state)
-        : RowListLookupTarget(words, results), m_words(words), m_showWord(showWord), m_streams(streams),
+    BatchTarget(const WordList& words, ResultList& results, bool showWord, BatchStreams& streams,
+                bool progress, RunState& state)
+        : ListLookupTarget(words, results), m_words(words), m_showWord(showWord), m_streams(streams),
           m_progress(progress), m_state(state)
     {
     }
 
     // The record formats write each word as it is done: the rows need not be kept as well.
-    int addResult(const std::string& text) override
+    void addResult(ResultRow row) override
     {
-        return m_state.onOutcome ? ++m_rowsNotKept : RowListLookupTarget::addResult(text);
-    }
-    void setResultCount(int row, const std::string& count) override
-    {
-        if (!m_state.onOutcome) RowListLookupTarget::setResultCount(row, count);
-    }
-    void checkResult(int row) override
-    {
-        if (!m_state.onOutcome) RowListLookupTarget::checkResult(row);
-    }
-    void scrollToResult(int row) override
-    {
-        if (!m_state.onOutcome) RowListLookupTarget::scrollToResult(row);
+        if (!m_state.onOutcome) ListLookupTarget::addResult(std::move(row));
     }
 
     void lookingUp(const std::string& word) override
@@ -105,12 +94,11 @@ public:
     void showDone(const std::string&) override {}
 
 private:
-    const RowList& m_words;
+    const WordList& m_words;
     bool m_showWord;
     BatchStreams& m_streams;
     bool m_progress;
     RunState& m_state;
-    int m_rowsNotKept = 0;
 };
 
 // Reads the words of the options and files into the list; false when some input was bad.
@@ -158,6 +146,20 @@ int keepOutput(const SplitOptions& options, BatchStreams& streams)
 
 namespace {
 
+// The workbook, written where the spreadsheet writes its scratch files, then put in place as a whole.
+void writeWorkbookFile(const ResultList& results, BatchServices& services, const std::string& output)
+{
+    const std::string path = services.spreadsheet.scratchWorkbookPath();
+    services.spreadsheet.writeWorkbook(sheetRows(results, nullptr), path);
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const bool read = in.good() || in.eof();
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    if (!read) throw Failure("cannot read back '" + path + "'");
+    writeFileAtomically(services.files, output, bytes);
+}
+
 // --list: each word written as it is read.
 int listWords(const SplitOptions& options, BatchOutput& output, BatchStreams& streams)
 {
@@ -182,15 +184,14 @@ int listWords(const SplitOptions& options, BatchOutput& output, BatchStreams& st
 }
 
 // The results list in the chosen table format, or as a workbook; false when it could not be written.
-bool writeResults(const SplitOptions& options, BatchServices& services, const RowList& results,
+bool writeResults(const SplitOptions& options, BatchServices& services, const ResultList& results,
                   BatchOutput& output, RunState& state, StreamReporter& reporter)
 {
     if (options.format == OutputFormat::Xlsx) {
-        const int before = state.reports;
         ErrorTrap exportTrap(reporter, commandLocation("PushButton13_Click"));
         state.word.clear();
-        exportToSpreadsheet(exportTrap, results, services.workbook, services.events);
-        return state.reports == before;
+        return exportTrap.step(166,
+                               [&] { writeWorkbookFile(results, services, options.output.value_or("")); });
     }
     const TextSink sink = [&](std::string_view text) { output.write(text); };
     if (options.format == OutputFormat::Clipboard) {
@@ -207,13 +208,13 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
 {
     BatchOutput output(services.files, options.output, streams.output);
     if (options.listOnly) return listWords(options, output, streams);
-    RowList words;
+    WordList words;
     const bool inputGood = readWords(
         options, [&](std::span<const std::string_view> batch) { words.appendAll(batch); }, streams);
     // Results that are no results never replace earlier ones: bad input, or not one page loaded.
     if (!inputGood && options.output) return keepOutput(options, streams);
 
-    RowList results;
+    ResultList results;
     addResultsColumns(results);
     RunState state;
     std::optional<RecordWriter> records;
@@ -228,8 +229,9 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
     BatchTarget target(words, results, options.showWord, streams,
                        streams.progressOnTerminal && !options.quiet, state);
     const std::unique_ptr<Dictionary> dictionary =
-        dictionaryForHost(options.host, services.pages, services.events, services.programFolder);
-    const LookupSummary summary = SyllableLookup().run(trap, target, *dictionary, options.jobs);
+        dictionaryForHost(options.host, {services.pages, services.parser}, services.programFolder);
+    const LookupSummary summary =
+        SyllableLookup().run(trap, target, *dictionary, services.events, options.jobs);
     for (const std::string& line : summaryLines(summary)) streams.errors << kProgram << line << "\n";
 
     if (options.output && summary.done > 0 && summary.notLoaded == summary.done) {

@@ -4,7 +4,7 @@
 #include "cli/split_options.h"
 #include "platform/event_loop.h"
 #include "platform/file_system.h"
-#include "platform/html_document.h"
+#include "platform/page_loader.h"
 #include "platform/spreadsheet.h"
 
 #include <iosfwd>
@@ -24,11 +24,12 @@ struct BatchStreams {
 };
 
 struct BatchServices {
-    HtmlDocumentFactory& pages;
+    PageLoader& pages;
+    const HtmlParser& parser;
     EventLoop& events;
     FileSystem& files;
-    SpreadsheetAutomation& workbook; // --format xlsx: makes the workbook and writes it to the output file
-    std::string programFolder;       // where the offline dictionary's lexicon is looked for
+    Spreadsheet& spreadsheet;  // --format xlsx: writes the workbook that goes to the output file
+    std::string programFolder; // where the offline dictionary's lexicon is looked for
 };
 
 // Returns the exit status: 0 every page loaded, 1 some pages did not, 2 bad input.

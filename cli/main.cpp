@@ -2,11 +2,11 @@
 
 #include "backends/posix/posix_file_system.h"
 #include "backends/qt_core/qt_event_loop.h"
-#include "backends/web/web_documents.h"
+#include "backends/web/gumbo_html_parser.h"
+#include "backends/web/web_page_loader.h"
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "cli/batch_session.h"
 #include "common/build_info.h"
-#include "io/atomic_file.h"
 
 #include <QCoreApplication>
 
@@ -37,7 +37,8 @@ int main(int argc, char* argv[])
     kestrova::WebOptions web;
     web.timeLimitMilliseconds = options.timeoutSeconds * 1000;
     web.userAgent = std::string("Kestrova/") + kestrova::kVersion;
-    kestrova::WebDocumentFactory pages(web);
+    kestrova::WebPageLoader pages(web);
+    kestrova::GumboHtmlParser parser;
     kestrova::QtEventLoop events;
     kestrova::PosixFileSystem files;
     kestrova::BatchStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
@@ -47,11 +48,10 @@ int main(int argc, char* argv[])
     if (input == std::filesystem::file_type::fifo || input == std::filesystem::file_type::regular)
         streams.inputPath = "/dev/stdin";
     try {
-        kestrova::XlsxWorkbookFile workbook([&](const std::string& bytes) {
-            kestrova::writeFileAtomically(files, options.output.value_or(""), bytes);
-        });
-        kestrova::BatchServices services{pages, events, files, workbook,
-                                         QCoreApplication::applicationDirPath().toStdString()};
+        kestrova::QtProgramLauncher launcher;
+        kestrova::XlsxSpreadsheet spreadsheet(launcher);
+        kestrova::BatchServices services{
+            pages, parser, events, files, spreadsheet, QCoreApplication::applicationDirPath().toStdString()};
         return kestrova::runBatch(options, services, streams);
     } catch (const std::exception& failure) {
         std::cerr << "kestrova-split: " << failure.what() << "\n";

@@ -31,8 +31,8 @@ const char* statusName(WordStatus status)
 
 Fields fields(const WordOutcome& outcome)
 {
-    return {outcome.word, outcome.split ? outcome.split->split : "",
-            outcome.split ? std::to_string(outcome.split->count) : "", statusName(outcome.status),
+    return {outcome.word, outcome.syllables ? outcome.syllables->split : "",
+            outcome.syllables ? std::to_string(outcome.syllables->count) : "", statusName(outcome.status),
             outcome.status == WordStatus::Failed ? outcome.reason : ""};
 }
 
@@ -78,8 +78,8 @@ std::string line(const Fields& values, char separator, const char* lineEnd, Fiel
 std::string jsonRecord(const WordOutcome& outcome)
 {
     std::string out = "  {\"word\": " + jsonString(outcome.word);
-    out += ", \"split\": " + (outcome.split ? jsonString(outcome.split->split) : "null");
-    out += ", \"syllables\": " + (outcome.split ? std::to_string(outcome.split->count) : "null");
+    out += ", \"split\": " + (outcome.syllables ? jsonString(outcome.syllables->split) : "null");
+    out += ", \"syllables\": " + (outcome.syllables ? std::to_string(outcome.syllables->count) : "null");
     out += ", \"status\": " + jsonString(statusName(outcome.status));
     return out + ", \"reason\": " + jsonString(outcome.status == WordStatus::Failed ? outcome.reason : "") +
            "}";

@@ -32,7 +32,7 @@ std::vector<WordOutcome> outcomesFrom(const std::string& input)
         const int status = record.empty() ? 0 : static_cast<unsigned char>(record[0]) % 3;
         outcome.status = static_cast<WordStatus>(status);
         if (outcome.status == WordStatus::Found)
-            outcome.split = SplitResult{fields[1], static_cast<int>(record.size())};
+            outcome.split = Syllables{fields[1], static_cast<int>(record.size())};
         if (outcome.status == WordStatus::Failed) outcome.reason = fields[2];
         outcomes.push_back(outcome);
     }

@@ -19,19 +19,19 @@ WebOptions webOptions()
 
 DesktopProgram::DesktopProgram(const std::string& programFolder)
     : m_pages(webOptions()), m_splash(m_splashWindow, m_settings, m_events, m_clock, programFolder),
-      m_form({m_window, m_messages, m_input, m_settings, m_events, m_shell, m_random, m_pages, m_dialog,
-              m_clipboard, m_spreadsheet, m_files, m_skin, m_processes, m_probe, m_dictionaryDialog, m_splash,
-              programFolder})
+      m_commands({m_window, m_messages, m_input, m_settings, m_events, m_shell, m_random, m_pages, m_parser,
+                  m_dialogs, m_clipboard, m_spreadsheet, m_files, m_style, m_processes, m_probe,
+                  m_dictionaryDialog, m_splash, programFolder})
 {
-    m_window.attach(m_form);
+    m_window.attach(m_commands);
 }
 
 void DesktopProgram::start(const std::vector<std::string>& wordFiles)
 {
-    m_form.startUp();
-    m_form.openWordFiles(wordFiles);
+    m_commands.startUp();
+    m_commands.openWordFiles(wordFiles);
     m_window.show();
-    QTimer::singleShot(0, &m_window, [this] { m_form.windowShown(); });
+    QTimer::singleShot(0, &m_window, [this] { m_commands.windowShown(); });
 }
 
 } // namespace kestrova

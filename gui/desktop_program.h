@@ -7,13 +7,14 @@
 #include "backends/qt_core/qt_process.h"
 #include "backends/qt_core/qt_settings.h"
 #include "backends/qt_widgets/qt_clipboard.h"
-#include "backends/qt_widgets/qt_common_dialog.h"
 #include "backends/qt_widgets/qt_dialogs.h"
 #include "backends/qt_widgets/qt_dictionary_dialog.h"
+#include "backends/qt_widgets/qt_file_dialogs.h"
 #include "backends/qt_widgets/qt_shell.h"
-#include "backends/qt_widgets/qt_skin.h"
+#include "backends/qt_widgets/qt_window_style.h"
+#include "backends/web/gumbo_html_parser.h"
 #include "backends/web/qt_connection_probe.h"
-#include "backends/web/web_documents.h"
+#include "backends/web/web_page_loader.h"
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "gui/main_window.h"
 #include "gui/splash_window.h"
@@ -40,20 +41,21 @@ private:
     QtEventLoop m_events;
     QtShell m_shell;
     TimeSeededRandom m_random;
-    WebDocumentFactory m_pages;
-    QtCommonDialog m_dialog{&m_window};
+    WebPageLoader m_pages;
+    GumboHtmlParser m_parser;
+    QtFileDialogs m_dialogs{&m_window};
     QtClipboard m_clipboard;
     QtProgramLauncher m_launcher;
     XlsxSpreadsheet m_spreadsheet{m_launcher};
     PosixFileSystem m_files;
-    QtSkin m_skin{m_window};
+    QtWindowStyle m_style{m_window};
     QtProcessFactory m_processes;
     QtConnectionProbe m_probe;
     QtDictionaryDialog m_dictionaryDialog{&m_window};
     SplashWindow m_splashWindow;
     SteadyClock m_clock;
     Splash m_splash;
-    WindowCommands m_form;
+    WindowCommands m_commands;
 };
 
 } // namespace kestrova

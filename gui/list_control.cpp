@@ -31,6 +31,23 @@ ListControl::ListControl(QWidget* parent) : QTableView(parent)
     setMouseTracking(true);
 }
 
+void ListControl::setModel(QAbstractItemModel* model)
+{
+    if (QAbstractItemModel* old = this->model()) old->disconnect(this);
+    QTableView::setModel(model);
+    if (!model) return;
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+        if (!m_followsNewRows) return;
+        const int rows = this->model()->rowCount();
+        m_lastRowInView = rows == 0 || showsRow(rows - 1);
+    });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int, int last) {
+        if (!m_followsNewRows || !m_lastRowInView) return;
+        updateGeometries(); // the scroll range must reach the new row now, not at the next layout
+        scrollTo(this->model()->index(last, 0));
+    });
+}
+
 void ListControl::applyColumnWidths(const ListSource& rows)
 {
     for (int column = 0; column < rows.headerCount(); ++column) {
@@ -56,14 +73,14 @@ std::optional<int> ListControl::selectedRow() const
 void ListControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
-    if (onDoubleClick) onDoubleClick();
+    if (onDoubleClick) onDoubleClick(selectedRow());
 }
 
 void ListControl::keyPressEvent(QKeyEvent* event)
 {
     // Delete is the program's own; every other key keeps the list's handling (moving the selection).
     const ListKey key = event->key() == Qt::Key_Delete ? ListKey::Delete : ListKey::Other;
-    if (onKeyDown) onKeyDown(key);
+    if (onKeyDown) onKeyDown(key, selectedRow());
     if (key == ListKey::Delete) {
         event->accept();
         return;

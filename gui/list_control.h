@@ -17,19 +17,28 @@ class ListControl final : public QTableView {
 public:
     explicit ListControl(QWidget* parent);
 
+    void setModel(QAbstractItemModel* model) override;
     // Applies the column widths (twips) the list holds.
     void applyColumnWidths(const ListSource& rows);
+    // New rows come into view while the last row is in view: once the user scrolls up to read, the list
+    // stays where they put it.
+    void setFollowsNewRows(bool follows) { m_followsNewRows = follows; }
     std::optional<int> selectedRow() const;
     // Whether the row is in view.
     bool showsRow(int row) const;
     QHeaderView* header() const { return horizontalHeader(); }
 
-    std::function<void()> onDoubleClick;
-    std::function<void(ListKey key)> onKeyDown;
+    // Both are given the selected row, if any.
+    std::function<void(std::optional<int> row)> onDoubleClick;
+    std::function<void(ListKey key, std::optional<int> row)> onKeyDown;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_followsNewRows = false;
+    bool m_lastRowInView = true;
 };
 
 } // namespace kestrova

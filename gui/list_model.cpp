@@ -1,10 +1,8 @@
 #include "gui/list_model.h"
 
-#include "gui/list_control.h"
-
 namespace kestrova {
 
-ListModel::ListModel(const ListSource& rows, ListControl& control) : m_rows(rows), m_control(control) {}
+ListModel::ListModel(const ListSource& rows) : m_rows(rows) {}
 
 int ListModel::rowCount(const QModelIndex& parent) const
 {
@@ -20,7 +18,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole) {
-        const std::string_view text = m_rows.cellText(index.row(), index.column());
+        const std::string text = m_rows.cellText(index.row(), index.column());
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
     if (role == Qt::CheckStateRole && m_onCheck && index.column() == 0) {
@@ -62,19 +60,6 @@ void ListModel::columnsChanged()
     beginResetModel();
     endResetModel();
     emit headerLayoutChanged();
-}
-
-void ListModel::scrollTo(int row)
-{
-    // A list follows its new rows only while the row before is in view: once the user scrolls up to
-    // read, the list stays where they put it.
-    if (row > 0 && !m_control.showsRow(row - 1)) return;
-    m_control.scrollTo(index(row, 0));
-}
-
-std::optional<int> ListModel::selectedRow() const
-{
-    return m_control.selectedRow();
 }
 
 } // namespace kestrova

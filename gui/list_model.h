@@ -10,12 +10,10 @@
 
 namespace kestrova {
 
-class ListControl;
-
 class ListModel final : public QAbstractTableModel, public ListObserver {
     Q_OBJECT
 public:
-    ListModel(const ListSource& rows, ListControl& control);
+    explicit ListModel(const ListSource& rows);
 
     // With a handler, rows show a check box the user can set and clear.
     void setCheckHandler(std::function<void(int row, bool on)> handler) { m_onCheck = std::move(handler); }
@@ -35,15 +33,12 @@ public:
     void reset() override { endResetModel(); }
     void rowChanged(int row) override;
     void columnsChanged() override;
-    void scrollTo(int row) override;
-    std::optional<int> selectedRow() const override;
 
 signals:
     void headerLayoutChanged();
 
 private:
     const ListSource& m_rows;
-    ListControl& m_control;
     std::function<void(int, bool)> m_onCheck;
 };
 

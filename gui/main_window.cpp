@@ -155,9 +155,8 @@ void MainWindow::setTabOrder()
     }
 }
 
-void MainWindow::connectList(ListControl& control, ListModel& model, RowList& rows, bool checkable)
+void MainWindow::connectList(ListControl& control, ListModel& model, ListColumns& rows)
 {
-    if (checkable) model.setCheckHandler([&rows](int row, bool on) { rows.setChecked(row + 1, on); });
     rows.setObserver(&model);
     control.setModel(&model);
     connect(&model, &ListModel::headerLayoutChanged, &control,
@@ -167,12 +166,15 @@ void MainWindow::connectList(ListControl& control, ListModel& model, RowList& ro
 void MainWindow::attach(WindowCommands& form)
 {
     m_form = &form;
-    m_wordModel = new ListModel(form.wordList(), *m_wordList);
-    m_resultModel = new ListModel(form.resultList(), *m_resultList);
+    m_wordModel = new ListModel(form.wordList());
+    m_resultModel = new ListModel(form.resultList());
     m_wordModel->setParent(this);
     m_resultModel->setParent(this);
-    connectList(*m_wordList, *m_wordModel, form.wordList(), false);
-    connectList(*m_resultList, *m_resultModel, form.resultList(), true);
+    ResultList& results = form.resultList();
+    m_resultModel->setCheckHandler([&results](int row, bool on) { results.setChecked(row, on); });
+    connectList(*m_wordList, *m_wordModel, form.wordList());
+    connectList(*m_resultList, *m_resultModel, results);
+    m_resultList->setFollowsNewRows(true);
 
     for (const ButtonPlace& each : layout::kButtons) {
         const bool spreadsheet = each.button == WindowButton::SaveSpreadsheet;
@@ -191,10 +193,14 @@ void MainWindow::attach(WindowCommands& form)
             [&form] { form.stopSplitting(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this), &QShortcut::activated, this,
             [&form] { form.chooseDictionary(); });
-    m_wordList->onDoubleClick = [&form] { form.wordListDoubleClicked(); };
-    m_wordList->onKeyDown = [&form](ListKey key) { form.wordListKeyPressed(key); };
-    m_resultList->onDoubleClick = [&form] { form.resultListDoubleClicked(); };
-    m_resultList->onKeyDown = [&form](ListKey key) { form.resultListKeyPressed(key); };
+    m_wordList->onDoubleClick = [&form](std::optional<int> row) { form.wordListDoubleClicked(row); };
+    m_wordList->onKeyDown = [&form](ListKey key, std::optional<int> row) {
+        form.wordListKeyPressed(key, row);
+    };
+    m_resultList->onDoubleClick = [&form](std::optional<int> row) { form.resultListDoubleClicked(row); };
+    m_resultList->onKeyDown = [&form](ListKey key, std::optional<int> row) {
+        form.resultListKeyPressed(key, row);
+    };
     connect(m_showWordBox, &QCheckBox::toggled, this, [&form] { form.showWordToggled(); });
 
     const std::pair<WindowButton, void (WindowCommands::*)()> handlers[] = {
@@ -272,7 +278,7 @@ void MainWindow::setPointerMode(PointerMode mode)
     case PointerMode::Busy:
         setCursor(Qt::WaitCursor);
         break;
-    case PointerMode::Custom:
+    case PointerMode::Hand:
         setCursor(m_customPointer ? *m_customPointer : QCursor(Qt::ArrowCursor));
         break;
     case PointerMode::Default:

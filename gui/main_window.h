@@ -45,7 +45,6 @@ public:
     void showLookupRunning(bool running) override;
     bool loadCustomPointer(const std::string& path) override;
     void useButtonFaceColour() override;
-    int windowHandle() const override { return static_cast<int>(winId()); }
 
     QPushButton& button(WindowButton which) const { return *m_buttons[static_cast<std::size_t>(which)]; }
     ListControl& wordList() const { return *m_wordList; }
@@ -62,7 +61,7 @@ protected:
 private:
     QPushButton* addButton(const ControlPlace& at);
     ListControl* addList(const ControlPlace& at);
-    void connectList(ListControl& control, ListModel& model, class RowList& rows, bool checkable);
+    void connectList(ListControl& control, ListModel& model, class ListColumns& rows);
     void setTabOrder();
     void watchPointer(QWidget& widget, int area);
 

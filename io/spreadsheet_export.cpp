@@ -1,59 +1,40 @@
 #include "io/spreadsheet_export.h"
 
-#include "common/failure.h"
 #include "io/cell_yield.h"
 
 namespace kestrova {
 
-std::string withoutEqualsSigns(std::string_view text)
+std::vector<SheetRow> sheetRows(const ResultList& results, EventLoop* events)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c != '=') out += c;
+    CellYield yield(events);
+    std::vector<SheetRow> rows;
+    rows.reserve(static_cast<std::size_t>(results.count()) + 1);
+    SheetRow& headers = rows.emplace_back();
+    for (int column = 0; column < results.columnCount(); ++column)
+        headers.emplace_back(std::string(results.columnText(column)));
+    for (int index = 0; index < results.count(); ++index) {
+        yield.cell();
+        SheetRow& row = rows.emplace_back();
+        if (!results.checked(index)) continue;
+        const ResultRow& result = results.row(index);
+        row.emplace_back(result.text());
+        row.emplace_back(static_cast<long long>(result.syllables.count));
     }
-    return out;
+    return rows;
 }
 
-void exportToSpreadsheet(ErrorTrap& trap, const ListSource& results, SpreadsheetAutomation& automation,
+void exportToSpreadsheet(ErrorTrap& trap, const ResultList& results, Spreadsheet& spreadsheet,
                          EventLoop& events)
 {
-    if (results.rowCount() == 0) return; // 106: nothing to export, nothing started
-    std::unique_ptr<SpreadsheetApplication> application;
-    if (!trap.step(108, [&] { application = automation.createApplication(); })) return;
-    Workbook* workbook = nullptr;
-    if (!trap.step(110, [&] { workbook = &application->addWorkbook(); })) return;
-    trap.step(112, [&] { application->setVisible(true); });
-    const auto sheet = [&]() -> Worksheet& { return workbook->activeSheet(); };
-
-    CellYield cellYield(&events);
-    const auto yield = [&] { cellYield.cell(); };
-    const int columns = results.headerCount(); // 114, 116
-    for (int k = 1; k <= columns; ++k) {
-        trap.step(118, [&] { events.processPendingEvents(); });
-        trap.step(k == 1 ? 122 : 126, [&] { sheet().setCell(1, k, std::string(results.headerText(k - 1))); });
-        trap.step(130, [&] { sheet().autoFitColumn(k); });
-    }
-
-    int target = 2;                      // 134
-    const int rows = results.rowCount(); // 136
-    for (int r = 1; r <= rows; ++r, ++target) {
-        trap.step(138, yield);
-        bool checked = false;
-        trap.step(140, [&] { checked = results.rowChecked(r - 1); });
-        if (!checked) continue;
-        for (int k = 1; k <= columns; ++k) {
-            trap.step(146, yield);
-            const std::string_view cell = results.cellText(r - 1, k - 1);
-            if (k == 1) {
-                trap.step(150, [&] { sheet().setCell(target, k, std::string(cell)); });
-            } else {
-                trap.step(154, [&] { sheet().setCell(target, k, withoutEqualsSigns(cell)); });
-            }
-        }
-    }
-    trap.step(164, [&] { sheet().autoFitAllColumns(); });
-    trap.step(166, [&] { application->present(); });
+    if (results.count() == 0) return; // 106: nothing to export, nothing started
+    const std::vector<SheetRow> rows = sheetRows(results, &events);
+    std::string path;
+    if (!trap.step(166, [&] {
+            path = spreadsheet.scratchWorkbookPath();
+            spreadsheet.writeWorkbook(rows, path);
+        }))
+        return;
+    trap.step(108, [&] { spreadsheet.openWithDesktop(path); });
 }
 
 } // namespace kestrova

@@ -1,21 +1,21 @@
 #pragma once
-// The results handed to a spreadsheet application as a new, unsaved workbook: the column headers in
-// row 1, list row r in sheet row r + 1 (an unchecked row leaves its sheet row empty), "=" removed from
-// the second column on, every value text, the columns fitted.
+// The results handed to a spreadsheet program as a new, unsaved workbook: the column headers in row 1,
+// list row r in sheet row r + 1 (an unchecked row leaves its sheet row empty), the split as text (a
+// leading "=" is text too, never a formula), the count as a number, the columns fitted.
 
 #include "common/error_report.h"
+#include "model/result_list.h"
 #include "platform/event_loop.h"
-#include "platform/list_source.h"
 #include "platform/spreadsheet.h"
 
 namespace kestrova {
 
-// The body of "Save Results As Excel File", each statement under the trap. When no spreadsheet
-// application can be started there is one report and the export ends.
-void exportToSpreadsheet(ErrorTrap& trap, const ListSource& results, SpreadsheetAutomation& automation,
-                         EventLoop& events);
+// The sheet's rows; the event loop runs now and then, so a long list keeps the window responsive.
+std::vector<SheetRow> sheetRows(const ResultList& results, EventLoop* events);
 
-// A value of the second column on: every "=" removed.
-std::string withoutEqualsSigns(std::string_view text);
+// The body of "Save Results As Excel File", each statement under the trap: the workbook is written (166)
+// and opened (108); each failure is one report, and an empty list starts nothing.
+void exportToSpreadsheet(ErrorTrap& trap, const ResultList& results, Spreadsheet& spreadsheet,
+                         EventLoop& events);
 
 } // namespace kestrova

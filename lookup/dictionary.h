@@ -1,10 +1,10 @@
 #pragma once
-// Where a lookup run finds a word's syllables. The run asks for the entry of each word in list order;
-// a dictionary may answer later (the web dictionary loads pages while the run waits) or at once (the
-// offline dictionary). The run adds the rows; a dictionary only finds the split.
+// Where a lookup run finds a word's syllables. A dictionary answers one word at a time: later for the
+// web dictionary, whose pages load while the run waits in the event loop, at once for the offline one.
+// The run asks for a few words ahead and adds the rows in list order; a dictionary only answers.
 
 #include "common/error_report.h"
-#include "lookup/headword.h"
+#include "model/syllables.h"
 
 #include <functional>
 #include <memory>
@@ -13,41 +13,30 @@
 
 namespace kestrova {
 
-// The words of a run by position, from 1. Reading a word past the end throws.
-class WordSource {
-public:
-    virtual ~WordSource() = default;
-    virtual int wordCount() const = 0;
-    virtual std::string word(int position) const = 0;
+// A dictionary's answer for one word.
+struct DictionaryAnswer {
+    std::optional<Syllables> syllables; // nothing: the dictionary does not know the word
+    std::optional<std::string> failure; // why the word could not be looked up ("time limit reached")
 };
 
-// One word's entry. Each call runs its numbered statements through the run's trap.
-class DictionaryEntry {
+// A lookup that has not answered yet. Dropping it abandons the lookup: its page stops loading at once
+// and its answer never comes.
+class PendingAnswer {
 public:
-    virtual ~DictionaryEntry() = default;
-    // Waits until the entry can be read; false when its state cannot be read.
-    virtual bool waitUntilReady(ErrorTrap& trap, const std::function<bool()>& cancelled) = 0;
-    // Why the entry could not be loaded; nothing when it loaded, whether the word was found or not.
-    virtual std::optional<std::string> loadFailure(ErrorTrap& trap) const = 0;
-    // The split of the entry's headword; nothing when the entry has no headword.
-    virtual std::optional<SplitResult> split(ErrorTrap& trap) = 0;
-    virtual void close() = 0;
-};
-
-// A run's access to the dictionary: entries by word position, possibly loading ahead.
-class DictionarySession {
-public:
-    virtual ~DictionarySession() = default;
-    // The entry of the word at this position; throws when it cannot be created.
-    virtual std::unique_ptr<DictionaryEntry> entry(int position, const std::string& word) = 0;
+    virtual ~PendingAnswer() = default;
 };
 
 class Dictionary {
 public:
+    using Answered = std::function<void(DictionaryAnswer answer)>;
+
     virtual ~Dictionary() = default;
-    // Prepares a run over these words with up to `entriesAhead` entries loading at once.
-    virtual std::unique_ptr<DictionarySession> startSession(ErrorTrap& trap, const WordSource& words,
-                                                            int entriesAhead) = 0;
+    // 104: what a run needs before its first word, its failure reported through the trap.
+    virtual void prepare(ErrorTrap& /*trap*/) {}
+    // Looks the word up. `answered` is called once: before this returns, or later from the event loop
+    // (then the returned handle keeps the lookup going). Throws when the lookup cannot be started.
+    [[nodiscard]] virtual std::unique_ptr<PendingAnswer> lookUp(const std::string& word,
+                                                                Answered answered) = 0;
 };
 
 } // namespace kestrova

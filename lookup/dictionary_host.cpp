@@ -11,12 +11,12 @@ std::string dictionaryHostOrDefault(std::string_view setting)
     return std::string(setting.empty() ? kDefaultDictionaryHost : setting);
 }
 
-std::unique_ptr<Dictionary> dictionaryForHost(const std::string& host, HtmlDocumentFactory& pages,
-                                              EventLoop& events, const std::string& programFolder)
+std::unique_ptr<Dictionary> dictionaryForHost(const std::string& host, WebAccess web,
+                                              const std::string& programFolder)
 {
     if (host == kOfflineHost)
         return std::make_unique<OfflineDictionary>(lexiconPath(programFolder), kHyphenPatternFile);
-    return std::make_unique<WebDictionary>(pages, events, dictionaryHostOrDefault(host));
+    return std::make_unique<WebDictionary>(web.pages, web.parser, dictionaryHostOrDefault(host));
 }
 
 } // namespace kestrova

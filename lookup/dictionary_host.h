@@ -3,8 +3,7 @@
 // offline dictionary, any other host the web dictionary at that host, and no host the default site.
 
 #include "lookup/dictionary.h"
-#include "platform/event_loop.h"
-#include "platform/html_document.h"
+#include "platform/page_loader.h"
 
 #include <memory>
 #include <string>
@@ -18,9 +17,15 @@ inline constexpr std::string_view kOfflineHost = "offline";
 // The host a setting names: the default site when it is empty.
 std::string dictionaryHostOrDefault(std::string_view setting);
 
-// The web dictionary loads its pages through `pages`; the offline one finds its lexicon beside the
+// What the web dictionary needs to read pages.
+struct WebAccess {
+    PageLoader& pages;
+    const HtmlParser& parser;
+};
+
+// The web dictionary loads its pages through `web`; the offline one finds its lexicon beside the
 // program in `programFolder` or in the data folder.
-std::unique_ptr<Dictionary> dictionaryForHost(const std::string& host, HtmlDocumentFactory& pages,
-                                              EventLoop& events, const std::string& programFolder);
+std::unique_ptr<Dictionary> dictionaryForHost(const std::string& host, WebAccess web,
+                                              const std::string& programFolder);
 
 } // namespace kestrova

@@ -119,10 +119,10 @@ std::optional<std::string> cleanHeadword(std::string_view text)
     return out;
 }
 
-SplitResult headwordToSplit(std::string_view headword)
+Syllables headwordToSplit(std::string_view headword)
 {
     if (!headword.empty() && headword.front() >= '1' && headword.front() <= '9') headword.remove_prefix(1);
-    SplitResult result;
+    Syllables result;
     result.split.reserve(headword.size() * 2);
     int dots = 0;
     for (std::size_t i = 0; i < headword.size(); ++i) {
@@ -135,6 +135,7 @@ SplitResult headwordToSplit(std::string_view headword)
         }
     }
     result.count = result.split.empty() ? 0 : dots + 1;
+    result.pieces = countPieces(result.split);
     return result;
 }
 

@@ -1,18 +1,13 @@
 #pragma once
 // From a word to its page address, and from the headword on that page to a result row.
 
+#include "model/syllables.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kestrova {
-
-inline constexpr std::string_view kMiddleDot = "\xC2\xB7"; // U+00B7
-
-struct SplitResult {
-    std::string split; // syllables separated by U+00B7
-    int count = 0;     // pieces; 0 for an empty split
-};
 
 // The host's address + "/dictionary/" + the word as one percent-encoded path segment (UTF-8). The default
 // site is reached over https; another host over http, unless it is written as "https://host".
@@ -31,7 +26,7 @@ std::string removeZeroWidth(std::string_view text);
 inline constexpr std::size_t kLongestHeadword = 200;
 std::optional<std::string> cleanHeadword(std::string_view text);
 
-// One leading "1"-"9" removed, every U+0020 made a middle dot, pieces counted.
-SplitResult headwordToSplit(std::string_view headword);
+// One leading "1"-"9" removed, every U+0020 made a middle dot, pieces counted (0 for an empty split).
+Syllables headwordToSplit(std::string_view headword);
 
 } // namespace kestrova

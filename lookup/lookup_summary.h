@@ -3,7 +3,7 @@
 // M words."), then one line for each reason words could not be looked up, with their count and up to
 // five of them, then one line for the words the dictionary does not know.
 
-#include "lookup/headword.h"
+#include "model/syllables.h"
 
 #include <optional>
 #include <string>
@@ -15,11 +15,11 @@ enum class WordStatus { Found, NotFound, Failed };
 
 // One word of the run, once it is done.
 struct WordOutcome {
-    int position = 0;
+    int index = 0; // in the word list, from 0
     std::string word;
     WordStatus status = WordStatus::Found;
-    std::optional<SplitResult> split; // when found
-    std::string reason;               // when failed: why ("time limit reached")
+    std::optional<Syllables> syllables; // when found
+    std::string reason;                 // when failed: why ("time limit reached")
 };
 
 // Some words, counted, with the first few of them kept to name.

@@ -1,10 +1,18 @@
 #include "lookup/syllable_lookup.h"
 
+#include "common/failure.h"
+#include "lookup/headword.h"
+
 #include <cmath>
+#include <deque>
+#include <memory>
 
 namespace kestrova {
 
 namespace {
+
+// How long a wait for an answer lasts before the run looks again whether it was cancelled.
+constexpr int kWaitMilliseconds = 100;
 
 class RunGuard {
 public:
@@ -17,54 +25,111 @@ private:
     bool& m_running;
 };
 
-} // namespace
+// One word asked for: its answer once it has come.
+struct Request {
+    std::string word;
+    std::shared_ptr<std::optional<DictionaryAnswer>> answer =
+        std::make_shared<std::optional<DictionaryAnswer>>();
+    std::unique_ptr<PendingAnswer> pending;
+    std::optional<std::string> notStarted; // why the lookup could not be started
+};
 
-namespace {
+// The words asked for ahead of the one being read, in list order.
+class RequestWindow {
+public:
+    RequestWindow(Dictionary& dictionary, int size) : m_dictionary(dictionary), m_size(std::max(1, size)) {}
+
+    // The request of the word at `index`, asked for anew when the list changed under it; the next words
+    // up to the window's size are asked for too. Failures to ask ahead are not reported: the word's own
+    // turn asks again and reports then.
+    Request& take(int index, const std::string& word, const LookupTarget& target)
+    {
+        while (!m_requests.empty() && m_first < index) drop();
+        if (m_requests.empty()) m_first = index;
+        if (m_requests.empty() || m_requests.front().word != word) {
+            m_requests.clear();
+            m_first = index;
+            m_requests.push_back(ask(word));
+        }
+        const int last = std::min(index + m_size, target.wordCount()) - 1;
+        for (int next = m_first + static_cast<int>(m_requests.size()); next <= last; ++next) {
+            try {
+                m_requests.push_back(ask(target.word(next)));
+            } catch (...) {
+                break;
+            }
+        }
+        return m_requests.front();
+    }
+
+private:
+    Request ask(const std::string& word)
+    {
+        Request request;
+        request.word = word;
+        try {
+            request.pending = m_dictionary.lookUp(
+                word, [answer = request.answer](DictionaryAnswer given) { *answer = std::move(given); });
+        } catch (const std::exception& failure) {
+            request.notStarted = failure.what();
+        }
+        return request;
+    }
+
+    void drop()
+    {
+        m_requests.pop_front();
+        ++m_first;
+    }
+
+    Dictionary& m_dictionary;
+    int m_size;
+    int m_first = 0;
+    std::deque<Request> m_requests;
+};
 
 // One run's state and its steps, each under the command's trap.
 class LookupRun {
 public:
-    LookupRun(ErrorTrap& trap, LookupTarget& target) : m_trap(trap), m_target(target) {}
+    LookupRun(ErrorTrap& trap, LookupTarget& target, EventLoop& events)
+        : m_trap(trap), m_target(target), m_events(events)
+    {
+    }
 
     enum class Outcome { Next, EndOfList, Cancelled };
 
-    // 108 to 156 for the word at this position.
-    Outcome lookUp(int index, DictionarySession& session)
+    // 108 to 152 for the word at this index.
+    Outcome lookUp(int index, RequestWindow& requests)
     {
         if (m_target.cancelled()) return Outcome::Cancelled;
-        if (index > m_target.wordCount()) return Outcome::EndOfList; // words were removed during the run
+        if (index >= m_target.wordCount()) return Outcome::EndOfList; // words were removed during the run
         std::string word;
         if (!m_trap.step(108, [&] { word = m_target.word(index); })) return Outcome::Next;
         m_target.lookingUp(word);
         WordOutcome outcome;
-        outcome.position = index;
+        outcome.index = index;
         outcome.word = word;
-        std::unique_ptr<DictionaryEntry> entry;
-        if (!m_trap.step(110, [&] { entry = session.entry(index, word); })) {
+        Request& request = requests.take(index, word, m_target);
+        if (request.notStarted) {
+            m_trap.step(110, [&] { throw Failure(*request.notStarted); });
             finish(failed(std::move(outcome), "its page could not be created"));
             return Outcome::Next; // one report, then the next word
         }
-
-        const bool readable = entry->waitUntilReady(m_trap, [this] { return m_target.cancelled(); });
+        while (!*request.answer && !m_target.cancelled()) m_events.waitForEvents(kWaitMilliseconds);
         if (m_target.cancelled()) return Outcome::Cancelled;
-        if (index > m_target.wordCount()) return Outcome::EndOfList; // shortened while the page loaded
+        if (index >= m_target.wordCount()) return Outcome::EndOfList; // shortened while the page loaded
         ++summary.words;
-        if (readable) {
-            const std::optional<std::string> failure = entry->loadFailure(m_trap);
-            outcome.split = entry->split(m_trap);
-            if (outcome.split) addRow(*outcome.split, index);
-            outcome.status = outcome.split ? WordStatus::Found : WordStatus::NotFound;
-            if (failure) outcome = failed(std::move(outcome), *failure);
-        } else {
-            outcome = failed(std::move(outcome), "its page could not be read");
-        }
+        const DictionaryAnswer& answer = **request.answer;
+        outcome.syllables = answer.syllables;
+        if (outcome.syllables) addRow(word, *outcome.syllables);
+        outcome.status = outcome.syllables ? WordStatus::Found : WordStatus::NotFound;
+        if (answer.failure) outcome = failed(std::move(outcome), *answer.failure);
         finish(outcome);
         m_trap.step(152, [&] {
             const int words = m_target.wordCount();
-            if (words > 0) m_target.setProgress(static_cast<int>(std::lround(100.0 * index / words)));
+            if (words > 0) m_target.setProgress(static_cast<int>(std::lround(100.0 * (index + 1) / words)));
         });
-        m_trap.step(154, [&] { entry->close(); });
-        m_trap.step(156, [&] { entry.reset(); });
+        m_events.processPendingEvents(); // the window stays responsive while answers come at once
         return Outcome::Next;
     }
 
@@ -84,55 +149,44 @@ private:
         m_target.wordDone(outcome);
     }
 
-    // 128 to 148.
-    void addRow(const SplitResult& result, int index)
+    // 136 to 148.
+    void addRow(const std::string& word, const Syllables& syllables)
     {
         bool ticked = false;
         m_trap.step(136, [&] { ticked = m_target.displayOptionTicked(); });
-        int row = 0;
-        if (ticked) {
-            m_trap.step(138, [&] {
-                const std::string word(trimSpaces(m_target.word(index)));
-                row = m_target.addResult(word + " - " + result.split);
-            });
-            m_trap.step(140, [&] { m_target.setResultCount(row, std::to_string(result.count)); });
-        } else {
-            m_trap.step(142, [&] { row = m_target.addResult(result.split); });
-            m_trap.step(144, [&] { m_target.setResultCount(row, std::to_string(result.count)); });
-        }
-        m_trap.step(146, [&] { m_target.checkResult(row); });
-        m_trap.step(148, [&] { m_target.scrollToResult(row); });
+        m_trap.step(ticked ? 138 : 142, [&] { m_target.addResult({word, syllables, ticked}); });
     }
 
     ErrorTrap& m_trap;
     LookupTarget& m_target;
+    EventLoop& m_events;
 };
 
 } // namespace
 
 LookupSummary SyllableLookup::run(ErrorTrap& trap, LookupTarget& target, Dictionary& dictionary,
-                                  int entriesAhead)
+                                  EventLoop& events, int wordsAhead)
 {
     if (m_running) return {};
     RunGuard guard(m_running);
 
     trap.step(100, [&] { target.clearResults(); });
     trap.step(102, [&] { target.setBusy(true); });
-    std::unique_ptr<DictionarySession> session = dictionary.startSession(trap, target, entriesAhead); // 104
+    dictionary.prepare(trap); // 104
     int count = 0;
     trap.step(106, [&] { count = target.wordCount(); });
 
-    LookupRun run(trap, target);
-    for (int index = 1; index <= count; ++index) {
-        const LookupRun::Outcome outcome = run.lookUp(index, *session);
+    LookupRun run(trap, target, events);
+    RequestWindow requests(dictionary, wordsAhead);
+    for (int index = 0; index < count; ++index) {
+        const LookupRun::Outcome outcome = run.lookUp(index, requests);
         if (outcome == LookupRun::Outcome::Cancelled) return run.summary;
         if (outcome == LookupRun::Outcome::EndOfList) break;
-        if (target.stopRequested() && index < count) {
+        if (target.stopRequested() && index + 1 < count) {
             run.summary.stopped = true;
             break;
         }
     }
-    session.reset();
     run.summary.listed = target.wordCount();
     trap.step(160, [&] { target.setBusy(false); });
     trap.step(162, [&] { target.setProgress(0); });

@@ -1,31 +1,32 @@
 #pragma once
-// The "Start Splitting" run: for every word of the word list, in order, load its dictionary page,
-// find the headword and add a result row. Pages load a few words ahead of the one being read, but rows
-// are added strictly in word-list order and the results are the same however many load at once.
+// The "Start Splitting" run: for every word of the word list, in order, ask the dictionary for its
+// syllables and add a result row. A few words are asked for ahead of the one being read, but rows are
+// added strictly in word-list order and the results are the same however many are asked for at once.
 
 #include "common/error_report.h"
 #include "lookup/dictionary.h"
 #include "lookup/lookup_summary.h"
+#include "model/result_list.h"
+#include "platform/event_loop.h"
 
 #include <string>
-#include <string_view>
 
 namespace kestrova {
 
 // What the run reads and fills: the word list, the results list, the display option, the progress bar
-// and the pointer. Positions are 1-based; reading a word past the end throws.
-class LookupTarget : public WordSource {
+// and the pointer. Words are numbered from 0; reading one past the end throws.
+class LookupTarget {
 public:
+    virtual ~LookupTarget() = default;
+    virtual int wordCount() const = 0;
+    virtual std::string word(int index) const = 0;
     virtual void clearResults() = 0;
-    virtual int addResult(const std::string& text) = 0; // returns the new row
-    virtual void setResultCount(int row, const std::string& count) = 0;
-    virtual void checkResult(int row) = 0;
-    virtual void scrollToResult(int row) = 0;
+    virtual void addResult(ResultRow row) = 0; // checked
     virtual bool displayOptionTicked() const = 0;
     virtual void setProgress(int value) = 0;
     virtual void setBusy(bool busy) = 0;
     virtual void showDone(const std::string& text) = 0;
-    // The word whose page the run is about to load.
+    // The word the run is about to read.
     virtual void lookingUp(const std::string& /*word*/) {}
     // A word is done: found, not in the dictionary, or not looked up.
     virtual void wordDone(const WordOutcome& /*outcome*/) {}
@@ -35,14 +36,14 @@ public:
     virtual bool stopRequested() const { return false; }
 };
 
-// Entries loading at once by default; 1 loads strictly one after another.
-inline constexpr int kDefaultEntriesAhead = 6;
+// Words asked for at once by default; 1 asks strictly one after another.
+inline constexpr int kDefaultWordsAhead = 6;
 
 class SyllableLookup {
 public:
-    // startSplitting's body. A second call while a run is going returns at once.
-    LookupSummary run(ErrorTrap& trap, LookupTarget& target, Dictionary& dictionary,
-                      int entriesAhead = kDefaultEntriesAhead);
+    // A second call while a run is going returns at once.
+    LookupSummary run(ErrorTrap& trap, LookupTarget& target, Dictionary& dictionary, EventLoop& events,
+                      int wordsAhead = kDefaultWordsAhead);
     bool running() const { return m_running; }
 
 private:

@@ -1,29 +1,34 @@
 #pragma once
-// The dictionary web site: each word's entry page is loaded through the HTML document component, a few
-// words ahead of the one being read, and its headword is found by the classic rule ("div.headword >
-// h2"), or by the present-day one when the classic layout is not there.
+// The dictionary web site: each word's entry page is loaded, parsed, and its headword found by the
+// classic rule ("div.headword > h2"), or by the present-day one when the classic layout is not there.
 
 #include "lookup/dictionary.h"
-#include "platform/event_loop.h"
-#include "platform/html_document.h"
+#include "platform/page_loader.h"
+
+#include <optional>
+#include <string>
 
 namespace kestrova {
 
 class WebDictionary final : public Dictionary {
 public:
-    WebDictionary(HtmlDocumentFactory& documents, EventLoop& events, std::string host)
-        : m_documents(documents), m_events(events), m_host(std::move(host))
+    WebDictionary(PageLoader& pages, const HtmlParser& parser, std::string host)
+        : m_pages(pages), m_parser(parser), m_host(std::move(host))
     {
     }
 
-    // 104: the host document that creates the pages.
-    std::unique_ptr<DictionarySession> startSession(ErrorTrap& trap, const WordSource& words,
-                                                    int entriesAhead) override;
+    std::unique_ptr<PendingAnswer> lookUp(const std::string& word, Answered answered) override;
 
 private:
-    HtmlDocumentFactory& m_documents;
-    EventLoop& m_events;
+    PageLoader& m_pages;
+    const HtmlParser& m_parser;
     std::string m_host;
 };
+
+// The split of a parsed entry page's headword; nothing when the page has none.
+std::optional<Syllables> headwordSyllables(const HtmlDocument& page);
+
+// The answer a loaded page gives: its failure, or its headword's split, or not found.
+DictionaryAnswer answerOf(const LoadedPage& page, const HtmlParser& parser);
 
 } // namespace kestrova

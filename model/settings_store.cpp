@@ -1,6 +1,6 @@
 #include "model/settings_store.h"
 
-#include "model/row_list.h"
+#include "model/word_list.h"
 
 namespace kestrova {
 
@@ -15,20 +15,20 @@ void writeSetting(SettingsBackend& store, std::string_view key, std::string_view
     store.setValue(std::string(key), std::string(text));
 }
 
-std::string storedWordListText(const RowList& words)
+std::string storedWordListText(const WordList& words)
 {
     std::size_t bytes = 0;
-    for (int row = 1; row <= words.count(); ++row) bytes += words.text(row).size() + 1;
+    for (int row = 0; row < words.count(); ++row) bytes += words.text(row).size() + 1;
     std::string text;
     text.reserve(bytes);
-    for (int row = 1; row <= words.count(); ++row) {
+    for (int row = 0; row < words.count(); ++row) {
         text += words.text(row);
         text += ';';
     }
     return text;
 }
 
-void storeWordList(SettingsBackend& store, const RowList& words)
+void storeWordList(SettingsBackend& store, const WordList& words)
 {
     writeSetting(store, kWordListKey, storedWordListText(words));
 }

@@ -11,7 +11,7 @@
 
 namespace kestrova {
 
-class RowList;
+class WordList;
 
 inline constexpr std::string_view kWordListKey = "Zip Codes";
 inline constexpr std::string_view kShowWordKey = "Show word";
@@ -22,8 +22,8 @@ inline constexpr std::string_view kLastFolderKey = "Last folder";
 std::string readSetting(SettingsBackend& store, std::string_view key, std::string_view defaultText);
 void writeSetting(SettingsBackend& store, std::string_view key, std::string_view text);
 
-std::string storedWordListText(const RowList& words);
-void storeWordList(SettingsBackend& store, const RowList& words);
+std::string storedWordListText(const WordList& words);
+void storeWordList(SettingsBackend& store, const WordList& words);
 // The non-empty pieces of the stored text, cut at every ";", in stored order.
 std::vector<std::string> restoreWordList(SettingsBackend& store);
 

@@ -1,8 +1,9 @@
 #pragma once
-// What a list control shows and how it hears of changes. The rows live in the core's list type; a
-// control reads them through ListSource and is told of every change through ListObserver.
+// What a list control shows and how it hears of changes. The rows live in the core's lists; a control
+// reads them through ListSource and is told of every change through ListObserver. Selection and
+// scrolling are the control's own. Rows and columns are numbered from 0.
 
-#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kestrova {
@@ -10,7 +11,6 @@ namespace kestrova {
 // The keys a list hands to the program: Delete removes the selected row, every other key does nothing.
 enum class ListKey { Delete, Other };
 
-// Rows and columns here are 0-based; the program's own list operations are 1-based.
 class ListSource {
 public:
     virtual ~ListSource() = default;
@@ -18,7 +18,7 @@ public:
     virtual int headerCount() const = 0;
     virtual std::string_view headerText(int column) const = 0;
     virtual int headerWidth(int column) const = 0; // twips
-    virtual std::string_view cellText(int row, int column) const = 0;
+    virtual std::string cellText(int row, int column) const = 0;
     virtual bool rowChecked(int row) const = 0;
 };
 
@@ -33,8 +33,6 @@ public:
     virtual void reset() = 0;
     virtual void rowChanged(int row) = 0;
     virtual void columnsChanged() = 0;
-    virtual void scrollTo(int row) = 0;
-    virtual std::optional<int> selectedRow() const = 0;
 };
 
 } // namespace kestrova

@@ -5,8 +5,8 @@
 
 namespace kestrova {
 
-// The platform's codes for the window's pointer modes.
-enum class PointerMode { Default = 0, Busy = 11, Custom = 99 };
+// The window's pointer: the arrow, busy, or the hand image beside the program.
+enum class PointerMode { Default, Busy, Hand };
 
 struct Size {
     int width = 0;
@@ -30,11 +30,10 @@ public:
     virtual void setPointerMode(PointerMode mode) = 0;
     // While a lookup runs, "Start Splitting" looks unavailable.
     virtual void showLookupRunning(bool running) = 0;
-    // Loads a cursor file as the custom pointer image; false when it is not a loadable cursor.
+    // Loads a cursor file as the hand pointer's image; false when it is not a loadable cursor.
     virtual bool loadCustomPointer(const std::string& path) = 0;
     // The window, its frame and its check box take the system's button-face colour.
     virtual void useButtonFaceColour() = 0;
-    virtual int windowHandle() const = 0;
 };
 
 } // namespace kestrova

@@ -1,42 +1,28 @@
 #pragma once
-// A spreadsheet application reached the way the export drives it: create the application, add a
-// workbook, make it visible, write cells of the active sheet, fit columns, and hand the workbook to
-// the user as a new, unsaved document. Every call may throw Failure with the application's message.
+// Results handed to a spreadsheet: write them as a workbook of one sheet, and open a workbook in the
+// desktop's spreadsheet program as a new, unsaved document. Every call may throw Failure with a message
+// a user can read.
 
-#include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace kestrova {
 
-class Worksheet {
-public:
-    virtual ~Worksheet() = default;
-    // Rows and columns from 1; every value is text.
-    virtual void setCell(int row, int column, const std::string& text) = 0;
-    virtual void autoFitColumn(int column) = 0;
-    virtual void autoFitAllColumns() = 0;
-};
+// Text, or a whole number the spreadsheet keeps as a number.
+using SheetCell = std::variant<std::string, long long>;
+// One sheet row; an empty row leaves its sheet row empty.
+using SheetRow = std::vector<SheetCell>;
 
-class Workbook {
+class Spreadsheet {
 public:
-    virtual ~Workbook() = default;
-    virtual Worksheet& activeSheet() = 0;
-};
-
-class SpreadsheetApplication {
-public:
-    virtual ~SpreadsheetApplication() = default;
-    virtual Workbook& addWorkbook() = 0;
-    virtual void setVisible(bool visible) = 0;
-    // The command has filled the workbook: show it to the user, unsaved.
-    virtual void present() = 0;
-};
-
-class SpreadsheetAutomation {
-public:
-    virtual ~SpreadsheetAutomation() = default;
-    // A new application object; throws when no spreadsheet program can be started.
-    virtual std::unique_ptr<SpreadsheetApplication> createApplication() = 0;
+    virtual ~Spreadsheet() = default;
+    // Writes the rows, the first at the top, into a new workbook at `path`, the columns fitted to their text.
+    virtual void writeWorkbook(const std::vector<SheetRow>& rows, const std::string& path) = 0;
+    // Where a workbook that is only handed to the user goes: a private folder that goes with the program.
+    virtual std::string scratchWorkbookPath() = 0;
+    // Opens the workbook as a new, unsaved document, without waiting for the spreadsheet program.
+    virtual void openWithDesktop(const std::string& path) = 0;
 };
 
 } // namespace kestrova

@@ -20,7 +20,7 @@ public:
         const GumboAttribute* attribute = gumbo_get_attribute(&m_node->v.element.attributes, "class");
         return attribute ? attribute->value : "";
     }
-    ElementCollection getElementsByTagName(std::string_view tag) const override
+    std::vector<const HtmlElement*> elementsByTagName(std::string_view tag) const override
     {
         return m_document.elementsIn(m_position + 1, m_end, tag);
     }
@@ -100,7 +100,8 @@ void ParsedHtml::index(GumboNode* root)
     }
 }
 
-ElementCollection ParsedHtml::elementsIn(std::size_t begin, std::size_t end, std::string_view tag) const
+std::vector<const HtmlElement*> ParsedHtml::elementsIn(std::size_t begin, std::size_t end,
+                                                       std::string_view tag) const
 {
     std::vector<const HtmlElement*> found;
     for (std::size_t i = begin; i < end; ++i) {
@@ -109,10 +110,10 @@ ElementCollection ParsedHtml::elementsIn(std::size_t begin, std::size_t end, std
             found.push_back(&m_elements[i]);
         }
     }
-    return ElementCollection(std::move(found));
+    return found;
 }
 
-ElementCollection ParsedHtml::getElementsByTagName(std::string_view tag) const
+std::vector<const HtmlElement*> ParsedHtml::elementsByTagName(std::string_view tag) const
 {
     return elementsIn(0, m_elements.size(), tag);
 }

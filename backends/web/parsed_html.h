@@ -1,9 +1,9 @@
 #pragma once
-// An HTML5 document parsed by gumbo, with the element operations of the page document on top: every
-// element in document order, each element's descendants as a range of that order, its class text and
-// its rendered text.
+// An HTML5 document parsed by gumbo, with the element operations the headword rules read: every element
+// in document order, each element's descendants as a range of that order, its class text and its
+// rendered text.
 
-#include "platform/html_document.h"
+#include "platform/page_loader.h"
 
 #include <deque>
 #include <string>
@@ -15,19 +15,20 @@ struct GumboInternalNode;
 
 namespace kestrova {
 
-class ParsedHtml {
+class ParsedHtml final : public HtmlDocument {
 public:
     explicit ParsedHtml(std::string_view utf8);
-    ~ParsedHtml();
+    ~ParsedHtml() override;
     ParsedHtml(const ParsedHtml&) = delete;
     ParsedHtml& operator=(const ParsedHtml&) = delete;
 
-    ElementCollection getElementsByTagName(std::string_view tag) const;
+    std::vector<const HtmlElement*> elementsByTagName(std::string_view tag) const override;
 
 private:
     class Element;
     void index(GumboInternalNode* node);
-    ElementCollection elementsIn(std::size_t begin, std::size_t end, std::string_view tag) const;
+    std::vector<const HtmlElement*> elementsIn(std::size_t begin, std::size_t end,
+                                               std::string_view tag) const;
 
     GumboInternalOutput* m_output;
     std::deque<Element> m_elements; // document order; a deque keeps their addresses

@@ -12,9 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <map>
+#include <variant>
 
 namespace kestrova {
 
@@ -43,118 +41,64 @@ std::optional<SpreadsheetProgram> findSpreadsheetProgram(ProgramLauncher& launch
 
 namespace {
 
-// A cell whose whole text is a plain decimal integer becomes a number, as a spreadsheet program turns
-// a typed "2" into the number 2; everything else ("1·2", "007x") stays text.
-std::optional<double> plainInteger(const std::string& text)
+constexpr std::size_t kMostRows = 1'048'576;
+constexpr std::size_t kMostColumns = 16'384;
+
+// Column widths are in characters of the default font; a little room keeps text clear of the edge.
+double fittedWidth(std::size_t characters)
 {
-    const std::size_t digits = text.size() - (text.starts_with('-') ? 1 : 0);
-    if (digits == 0 || digits > 15) return std::nullopt; // beyond 15 digits a number loses its last ones
-    for (std::size_t i = text.size() - digits; i < text.size(); ++i)
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    return std::stod(text);
+    return std::max(1.0, static_cast<double>(characters) * 1.1 + 1.0);
 }
 
-class Sheet final : public Worksheet {
-public:
-    void setCell(int row, int column, const std::string& text) override
-    {
-        if (row < 1 || column < 1 || row > 1'048'576 || column > 16'384)
-            throw Failure("Application-defined error");
-        m_cells[{row, column}] = text;
-    }
-    void autoFitColumn(int column) override
-    {
-        std::size_t characters = 0;
-        for (const auto& [at, text] : m_cells)
-            if (at.second == column) characters = std::max(characters, utf8::length(text));
-        m_fitted[column] = characters;
-    }
-    void autoFitAllColumns() override
-    {
-        m_fitted.clear();
-        for (const auto& [at, text] : m_cells) {
-            std::size_t& characters = m_fitted[at.second];
-            characters = std::max(characters, utf8::length(text));
-        }
-    }
-
-    void write(lxw_worksheet* sheet) const
-    {
-        for (const auto& [at, text] : m_cells) {
-            if (text.empty()) continue;
-            const auto row = static_cast<lxw_row_t>(at.first - 1);
-            const auto column = static_cast<lxw_col_t>(at.second - 1);
-            if (const std::optional<double> number = plainInteger(text)) {
-                worksheet_write_number(sheet, row, column, *number, nullptr);
-            } else {
-                worksheet_write_string(sheet, row, column, text.c_str(), nullptr);
+void writeCells(lxw_worksheet* sheet, const std::vector<SheetRow>& rows)
+{
+    std::vector<std::size_t> widths;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const SheetRow& row = rows[r];
+        if (row.size() > widths.size()) widths.resize(row.size(), 0);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const auto at = static_cast<lxw_row_t>(r);
+            const auto column = static_cast<lxw_col_t>(c);
+            if (const auto* number = std::get_if<long long>(&row[c])) {
+                worksheet_write_number(sheet, at, column, static_cast<double>(*number), nullptr);
+                widths[c] = std::max(widths[c], std::to_string(*number).size());
+            } else if (const std::string& text = std::get<std::string>(row[c]); !text.empty()) {
+                worksheet_write_string(sheet, at, column, text.c_str(), nullptr);
+                widths[c] = std::max(widths[c], utf8::length(text));
             }
         }
-        for (const auto& [column, characters] : m_fitted) {
-            // Column widths are in characters of the default font; a little room keeps text clear of the
-            // edge.
-            const double width = std::max(1.0, static_cast<double>(characters) * 1.1 + 1.0);
-            worksheet_set_column(sheet, static_cast<lxw_col_t>(column - 1),
-                                 static_cast<lxw_col_t>(column - 1), width, nullptr);
-        }
     }
-
-private:
-    std::map<std::pair<int, int>, std::string> m_cells;
-    std::map<int, std::size_t> m_fitted;
-};
-
-class Book final : public Workbook {
-public:
-    Worksheet& activeSheet() override { return m_sheet; }
-    const Sheet& sheet() const { return m_sheet; }
-
-private:
-    Sheet m_sheet;
-};
-
-// What becomes of a filled workbook, once it is written to its file.
-using Handover = std::function<void(const std::string& path, bool visible)>;
-
-class Application final : public SpreadsheetApplication {
-public:
-    Application(std::string path, Handover handover)
-        : m_path(std::move(path)), m_handover(std::move(handover))
-    {
-    }
-
-    Workbook& addWorkbook() override
-    {
-        m_book = std::make_unique<Book>();
-        return *m_book;
-    }
-    void setVisible(bool visible) override { m_visible = visible; }
-
-    void present() override
-    {
-        if (!m_book) throw Failure("Object variable not set");
-        writeWorkbook();
-        m_handover(m_path, m_visible);
-    }
-
-private:
-    void writeWorkbook() const
-    {
-        lxw_workbook* workbook = workbook_new(m_path.c_str());
-        if (!workbook) throw Failure("cannot create '" + m_path + "'");
-        lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-        m_book->sheet().write(sheet);
-        const lxw_error error = workbook_close(workbook);
-        if (error != LXW_NO_ERROR) throw Failure("cannot write '" + m_path + "': " + lxw_strerror(error));
-    }
-
-    std::string m_path;
-    Handover m_handover;
-    std::unique_ptr<Book> m_book;
-    bool m_visible = false;
-};
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                             fittedWidth(widths[c]), nullptr);
+}
 
 } // namespace
+
+void XlsxSpreadsheet::writeWorkbook(const std::vector<SheetRow>& rows, const std::string& path)
+{
+    if (rows.size() > kMostRows) throw Failure("Application-defined error");
+    for (const SheetRow& row : rows)
+        if (row.size() > kMostColumns) throw Failure("Application-defined error");
+    lxw_workbook* workbook = workbook_new(path.c_str());
+    if (!workbook) throw Failure("cannot create '" + path + "'");
+    writeCells(workbook_add_worksheet(workbook, nullptr), rows);
+    const lxw_error error = workbook_close(workbook);
+    if (error != LXW_NO_ERROR) throw Failure("cannot write '" + path + "': " + lxw_strerror(error));
+}
+
+void XlsxSpreadsheet::openWithDesktop(const std::string& path)
+{
+    const std::optional<SpreadsheetProgram> program = findSpreadsheetProgram(m_launcher);
+    if (!program) {
+        throw Failure("No spreadsheet program could be started: install LibreOffice Calc, or a desktop "
+                      "program that opens .xlsx files");
+    }
+    std::vector<std::string> arguments = program->argumentsBeforeFile;
+    arguments.push_back(path);
+    if (!m_launcher.startDetached(program->program, arguments))
+        throw Failure("cannot start '" + program->program + "'");
+}
 
 PrivateFolder::~PrivateFolder()
 {
@@ -171,37 +115,6 @@ std::string PrivateFolder::nextWorkbookPath()
         m_path = pattern;
     }
     return m_path + "/Kestrova results " + std::to_string(++m_workbooks) + ".xlsx";
-}
-
-XlsxSpreadsheet::XlsxSpreadsheet(ProgramLauncher& launcher) : m_launcher(launcher) {}
-
-std::unique_ptr<SpreadsheetApplication> XlsxSpreadsheet::createApplication()
-{
-    std::optional<SpreadsheetProgram> program = findSpreadsheetProgram(m_launcher);
-    if (!program) {
-        throw Failure("No spreadsheet program could be started: install LibreOffice Calc, or a desktop "
-                      "program that opens .xlsx files");
-    }
-    ProgramLauncher& launcher = m_launcher;
-    return std::make_unique<Application>(
-        m_folder.nextWorkbookPath(), [&launcher, program = *program](const std::string& path, bool visible) {
-            if (!visible) return;
-            std::vector<std::string> arguments = program.argumentsBeforeFile;
-            arguments.push_back(path);
-            if (!launcher.startDetached(program.program, arguments))
-                throw Failure("cannot start '" + program.program + "'");
-        });
-}
-
-std::unique_ptr<SpreadsheetApplication> XlsxWorkbookFile::createApplication()
-{
-    return std::make_unique<Application>(m_folder.nextWorkbookPath(), [this](const std::string& path, bool) {
-        std::ifstream in(path, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        if (!in.good() && !in.eof()) throw Failure("cannot read back '" + path + "'");
-        std::filesystem::remove(path);
-        m_deliver(bytes);
-    });
 }
 
 } // namespace kestrova

@@ -1,14 +1,11 @@
 #pragma once
-// The spreadsheet application on Linux: the workbook is built as a real .xlsx (libxlsxwriter) in a
-// private temporary folder and opened in the user's spreadsheet program as a new, unsaved document:
-// LibreOffice's template mode ("soffice --calc -n FILE") where LibreOffice is installed, otherwise
-// the desktop's opener for the file type. Every export leaves a document of its own. A cell whose text is
-// a plain decimal integer is written as a number, as the spreadsheet program would read it when typed.
+// The spreadsheet on Linux: the workbook is a real .xlsx (libxlsxwriter), opened in the user's
+// spreadsheet program as a new, unsaved document: LibreOffice's template mode ("soffice --calc -n FILE")
+// where LibreOffice is installed, otherwise the desktop's opener for the file type. Every export leaves
+// a document of its own.
 
 #include "platform/spreadsheet.h"
 
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,29 +51,17 @@ private:
     int m_workbooks = 0;
 };
 
-class XlsxSpreadsheet final : public SpreadsheetAutomation {
+class XlsxSpreadsheet final : public Spreadsheet {
 public:
-    explicit XlsxSpreadsheet(ProgramLauncher& launcher);
+    explicit XlsxSpreadsheet(ProgramLauncher& launcher) : m_launcher(launcher) {}
 
-    std::unique_ptr<SpreadsheetApplication> createApplication() override;
+    void writeWorkbook(const std::vector<SheetRow>& rows, const std::string& path) override;
+    std::string scratchWorkbookPath() override { return m_folder.nextWorkbookPath(); }
+    void openWithDesktop(const std::string& path) override;
     const std::string& folder() const { return m_folder.path(); }
 
 private:
     ProgramLauncher& m_launcher;
-    PrivateFolder m_folder;
-};
-
-// The same workbook, handed over as the bytes of an .xlsx file instead of opened: what the batch front
-// end writes with --format xlsx.
-class XlsxWorkbookFile final : public SpreadsheetAutomation {
-public:
-    using Deliver = std::function<void(const std::string& bytes)>;
-    explicit XlsxWorkbookFile(Deliver deliver) : m_deliver(std::move(deliver)) {}
-
-    std::unique_ptr<SpreadsheetApplication> createApplication() override;
-
-private:
-    Deliver m_deliver;
     PrivateFolder m_folder;
 };
 

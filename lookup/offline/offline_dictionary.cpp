@@ -69,22 +69,6 @@ template <class Use> void forEachWord(std::string_view phrase, Use&& use)
     }
 }
 
-class OfflineEntry final : public DictionaryEntry {
-public:
-    OfflineEntry(std::optional<SplitResult> split, std::optional<std::string> failure)
-        : m_split(std::move(split)), m_failure(std::move(failure))
-    {
-    }
-    bool waitUntilReady(ErrorTrap&, const std::function<bool()>&) override { return true; }
-    std::optional<std::string> loadFailure(ErrorTrap&) const override { return m_failure; }
-    std::optional<SplitResult> split(ErrorTrap&) override { return m_split; }
-    void close() override {}
-
-private:
-    std::optional<SplitResult> m_split;
-    std::optional<std::string> m_failure;
-};
-
 } // namespace
 
 std::string lexiconPath(const std::string& programFolder)
@@ -97,7 +81,7 @@ std::string lexiconPath(const std::string& programFolder)
     return installed.lexically_normal().string();
 }
 
-std::optional<OfflineSplitter::Syllables> OfflineSplitter::compound(std::string_view letters) const
+std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::string_view letters) const
 {
     if (letters.size() < 2 * kShortestCompoundPart) return std::nullopt;
     for (std::size_t at = letters.size() - kShortestCompoundPart; at >= kShortestCompoundPart; --at) {
@@ -106,7 +90,7 @@ std::optional<OfflineSplitter::Syllables> OfflineSplitter::compound(std::string_
         if (!first) continue;
         const std::optional<LexiconEntry> second = m_lexicon.find(letters.substr(at));
         if (!second) continue;
-        Syllables syllables{first->syllables + second->syllables, {}, static_cast<int>(at)};
+        SpokenSyllables syllables{first->syllables + second->syllables, {}, static_cast<int>(at)};
         if (!first->shares.empty() && !second->shares.empty()) {
             syllables.shares = first->shares;
             syllables.shares.insert(syllables.shares.end(), second->shares.begin(), second->shares.end());
@@ -134,15 +118,17 @@ std::optional<int> OfflineSplitter::spelledOut(std::string_view letters,
     return syllables;
 }
 
-OfflineSplitter::Syllables OfflineSplitter::syllablesOf(std::string_view letters,
-                                                        const std::vector<VowelGroup>& groups) const
+OfflineSplitter::SpokenSyllables OfflineSplitter::syllablesOf(std::string_view letters,
+                                                              const std::vector<VowelGroup>& groups) const
 {
     if (std::optional<LexiconEntry> entry = m_lexicon.find(letters)) {
-        Syllables known{entry->syllables, std::move(entry->shares)};
+        SpokenSyllables known{entry->syllables, std::move(entry->shares)};
+        known.inLexicon = true;
         if (known.shares.size() != groups.size()) known.shares.clear();
         return known;
     }
-    if (std::optional<Syllables> parts = compound(letters); parts && parts->shares.size() == groups.size())
+    if (std::optional<SpokenSyllables> parts = compound(letters);
+        parts && parts->shares.size() == groups.size())
         return *parts;
     else if (parts)
         return {parts->count, {}, parts->compoundAt};
@@ -153,7 +139,7 @@ OfflineSplitter::Syllables OfflineSplitter::syllablesOf(std::string_view letters
     return {total, likeliestShares(odds, groups, total)};
 }
 
-void OfflineSplitter::splitWord(std::string_view spelling, SplitResult& result) const
+void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) const
 {
     const auto [stem, ending, adds] = apostropheEnding(spelling);
     const WordLetters word = readLetters(stem);
@@ -162,7 +148,8 @@ void OfflineSplitter::splitWord(std::string_view spelling, SplitResult& result) 
         return;
     }
     const std::vector<VowelGroup> groups = vowelGroups(word.letters);
-    Syllables syllables = syllablesOf(word.letters, groups);
+    SpokenSyllables syllables = syllablesOf(word.letters, groups);
+    if (!syllables.inLexicon) result.source = CountSource::Guess;
     if (syllables.shares.empty() && !groups.empty() && syllables.count != static_cast<int>(groups.size())) {
         std::vector<GroupCounts> odds;
         for (const VowelGroup& group : groups) odds.push_back(groupOdds(m_lexicon, word.letters, group));
@@ -187,7 +174,7 @@ void OfflineSplitter::splitWord(std::string_view spelling, SplitResult& result) 
     result.count += syllables.count + (addsSyllable ? 1 : 0);
 }
 
-std::optional<SplitResult> OfflineSplitter::split(std::string_view word) const
+std::optional<Syllables> OfflineSplitter::split(std::string_view word) const
 {
     // Zero-width characters are rare; most words need no copy.
     const bool zeroWidth =
@@ -195,13 +182,15 @@ std::optional<SplitResult> OfflineSplitter::split(std::string_view word) const
     const std::string cleaned = zeroWidth ? removeZeroWidth(word) : std::string();
     const std::string_view phrase = trimSpaces(zeroWidth ? std::string_view(cleaned) : word);
     if (!containsLetter(phrase)) return std::nullopt;
-    SplitResult result;
+    Syllables result;
+    result.source = CountSource::Lexicon;
     forEachWord(phrase, [&](std::string_view spelling, char separator) {
         if (!spelling.empty()) splitWord(spelling, result);
         if (separator == '-') result.split += '-';
         if (separator == ' ' && !spelling.empty()) result.split += kMiddleDot;
     });
     if (result.split.ends_with(kMiddleDot)) result.split.resize(result.split.size() - kMiddleDot.size());
+    result.pieces = countPieces(result.split);
     return result;
 }
 
@@ -218,25 +207,6 @@ struct OfflineDictionary::Loaded {
 
 namespace {
 
-class OfflineSession final : public DictionarySession {
-public:
-    OfflineSession(std::shared_ptr<const void> keep, const OfflineSplitter* splitter, std::string failure)
-        : m_keep(std::move(keep)), m_splitter(splitter), m_failure(std::move(failure))
-    {
-    }
-
-    std::unique_ptr<DictionaryEntry> entry(int, const std::string& word) override
-    {
-        if (!m_splitter) return std::make_unique<OfflineEntry>(std::nullopt, m_failure);
-        return std::make_unique<OfflineEntry>(m_splitter->split(word), std::nullopt);
-    }
-
-private:
-    std::shared_ptr<const void> m_keep;
-    const OfflineSplitter* m_splitter;
-    std::string m_failure;
-};
-
 std::unique_ptr<Hyphenator> patternsIfAny(const std::string& patternFile)
 {
     try {
@@ -248,20 +218,36 @@ std::unique_ptr<Hyphenator> patternsIfAny(const std::string& patternFile)
 
 } // namespace
 
-std::unique_ptr<DictionarySession> OfflineDictionary::startSession(ErrorTrap& trap, const WordSource&, int)
+void OfflineDictionary::prepare(ErrorTrap& trap)
 {
-    std::string failure;
+    m_failure.reset();
     trap.step(104, [&] {
         if (m_loaded) return;
         try {
-            m_loaded = std::make_shared<const Loaded>(LexiconFile::load(m_lexiconFile),
+            m_loaded = std::make_unique<const Loaded>(LexiconFile::load(m_lexiconFile),
                                                       patternsIfAny(m_patternFile));
         } catch (const Failure& notLoaded) {
-            failure = notLoaded.what();
+            m_failure = notLoaded.what();
             throw;
         }
     });
-    return std::make_unique<OfflineSession>(m_loaded, m_loaded ? &m_loaded->splitter : nullptr, failure);
 }
+
+std::unique_ptr<PendingAnswer> OfflineDictionary::lookUp(const std::string& word, Answered answered)
+{
+    if (!m_loaded) {
+        answered({std::nullopt, m_failure.value_or("the offline dictionary is not loaded")});
+    } else {
+        answered({m_loaded->splitter.split(word), std::nullopt});
+    }
+    return nullptr;
+}
+
+OfflineDictionary::OfflineDictionary(std::string lexiconFile, std::string patternFile)
+    : m_lexiconFile(std::move(lexiconFile)), m_patternFile(std::move(patternFile))
+{
+}
+
+OfflineDictionary::~OfflineDictionary() = default;
 
 } // namespace kestrova

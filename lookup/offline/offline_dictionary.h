@@ -32,18 +32,19 @@ public:
 
     // The word's split with its syllable count; nothing for a word without a letter. Spaces and
     // hyphens part the words of a phrase ("well-be·ing"); a possessive 's stays on the last piece.
-    std::optional<SplitResult> split(std::string_view word) const;
+    std::optional<Syllables> split(std::string_view word) const;
 
 private:
-    struct Syllables {
+    struct SpokenSyllables {
         int count = 0;
         std::vector<int> shares; // per vowel group; empty: one each
         int compoundAt = -1;     // where two lexicon words meet
+        bool inLexicon = false;
     };
 
-    void splitWord(std::string_view spelling, SplitResult& result) const;
-    Syllables syllablesOf(std::string_view letters, const std::vector<VowelGroup>& groups) const;
-    std::optional<Syllables> compound(std::string_view letters) const;
+    void splitWord(std::string_view spelling, Syllables& result) const;
+    SpokenSyllables syllablesOf(std::string_view letters, const std::vector<VowelGroup>& groups) const;
+    std::optional<SpokenSyllables> compound(std::string_view letters) const;
     std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;
 
     const LexiconFile& m_lexicon;
@@ -52,22 +53,22 @@ private:
 
 class OfflineDictionary final : public Dictionary {
 public:
-    OfflineDictionary(std::string lexiconFile, std::string patternFile)
-        : m_lexiconFile(std::move(lexiconFile)), m_patternFile(std::move(patternFile))
-    {
-    }
+    OfflineDictionary(std::string lexiconFile, std::string patternFile);
+    ~OfflineDictionary() override;
 
     // 104: the lexicon is loaded for the first run. When it cannot be, that is reported once and every
     // word of the run is one that could not be looked up.
-    std::unique_ptr<DictionarySession> startSession(ErrorTrap& trap, const WordSource& words,
-                                                    int entriesAhead) override;
+    void prepare(ErrorTrap& trap) override;
+    // Answers at once.
+    std::unique_ptr<PendingAnswer> lookUp(const std::string& word, Answered answered) override;
 
 private:
     struct Loaded;
 
     std::string m_lexiconFile;
     std::string m_patternFile;
-    std::shared_ptr<const Loaded> m_loaded;
+    std::unique_ptr<const Loaded> m_loaded;
+    std::optional<std::string> m_failure;
 };
 
 } // namespace kestrova

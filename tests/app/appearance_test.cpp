@@ -10,26 +10,24 @@ namespace {
 
 using namespace kestrova::testing;
 
-TEST(Appearance, OnlyAPlainSkinFileBringsTheColourAndTheFiveCalls)
+TEST(Appearance, OnlyAPlainSkinFileBringsTheColourAndTheStyle)
 {
     TempFolder none, folder, hidden;
     std::filesystem::create_directories(folder.path() / "x" / "o.cjs"); // a folder of that name
     for (const TempFolder* f : {&none, &folder}) {
         std::vector<std::string> journal;
         ScriptedView view(journal);
-        RecordingSkin skin(journal);
-        applyAppearance(skin, view, f->path().string());
+        RecordingStyle style(journal);
+        applyAppearance(style, view, f->path().string());
         EXPECT_TRUE(journal.empty());
     }
     TempFolder skinned;
     skinned.write("x/o.cjs", "QWidget {}");
     std::vector<std::string> journal;
     ScriptedView view(journal);
-    RecordingSkin skin(journal);
-    applyAppearance(skin, view, skinned.path().string());
-    EXPECT_EQ(journal, (std::vector<std::string>{"button face", "skin 2 " + skinned.file("x/o.cjs") + "|",
-                                                 "skin 1 get", "skin 1 put 7", "skin 5 on", "skin 10 on",
-                                                 "skin 3 4242"}));
+    RecordingStyle style(journal);
+    applyAppearance(style, view, skinned.path().string());
+    EXPECT_EQ(journal, (std::vector<std::string>{"button face", "style " + skinned.file("x/o.cjs")}));
     EXPECT_FALSE(isSkinFile(hidden.write("x/.o.cjs", "")));
 }
 
@@ -38,10 +36,10 @@ TEST(Appearance, PointerTableWithAndWithoutABusyCommand)
     std::vector<std::string> journal;
     ScriptedView view(journal);
     const std::pair<PointerArea, PointerMode> idle[] = {
-        {PointerArea::CommandButton, PointerMode::Custom}, {PointerArea::Background, PointerMode::Default},
-        {PointerArea::ExcelButton, PointerMode::Custom},   {PointerArea::Frame, PointerMode::Default},
-        {PointerArea::CommandButton, PointerMode::Custom}, {PointerArea::WordList, PointerMode::Default},
-        {PointerArea::CommandButton, PointerMode::Custom}, {PointerArea::ResultsList, PointerMode::Default},
+        {PointerArea::CommandButton, PointerMode::Hand}, {PointerArea::Background, PointerMode::Default},
+        {PointerArea::ExcelButton, PointerMode::Hand},   {PointerArea::Frame, PointerMode::Default},
+        {PointerArea::CommandButton, PointerMode::Hand}, {PointerArea::WordList, PointerMode::Default},
+        {PointerArea::CommandButton, PointerMode::Hand}, {PointerArea::ResultsList, PointerMode::Default},
     };
     for (const auto& [area, mode] : idle) {
         onPointerMoved(view, area);
@@ -54,7 +52,7 @@ TEST(Appearance, PointerTableWithAndWithoutABusyCommand)
         EXPECT_EQ(view.pointer, PointerMode::Busy);
     }
     onPointerMoved(view, PointerArea::ExcelButton); // replaces the hourglass with the hand
-    EXPECT_EQ(view.pointer, PointerMode::Custom);
+    EXPECT_EQ(view.pointer, PointerMode::Hand);
     onPointerMoved(view, PointerArea::WordList); // and the next control sets the arrow
     EXPECT_EQ(view.pointer, PointerMode::Default);
 }

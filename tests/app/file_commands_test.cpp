@@ -18,27 +18,27 @@ struct Harness : ScriptedForm {
     std::vector<std::string> words()
     {
         std::vector<std::string> out;
-        for (int row = 1; row <= form.wordList().count(); ++row) out.emplace_back(form.wordList().text(row));
+        for (int row = 0; row < form.wordList().count(); ++row) out.emplace_back(form.wordList().text(row));
         return out;
     }
-    void result(const char* text, const char* count, bool checked = true)
+    void result(const char* split, int count)
     {
-        const int row = form.resultList().append(text);
-        form.resultList().setSubItem(row, 1, count);
-        form.resultList().setChecked(row, checked);
+        Syllables syllables;
+        syllables.split = split;
+        syllables.count = count;
+        form.resultList().append({split, syllables, false});
     }
 };
 
 TEST(FileCommands, CancellingTheOpenDialogChangesNothingNotEvenThePointer)
 {
     Harness h;
-    h.dialog.answers = {std::nullopt};
+    h.dialogs.answers = {std::nullopt};
+    h.settings.values["Last folder"] = "/home/me/lists";
     h.form.loadWordFiles();
     EXPECT_TRUE(h.words().empty());
     EXPECT_TRUE(h.journal.empty());
-    EXPECT_EQ(h.dialog.title, "Load List(s) - Hold Ctrl to select multiple list files");
-    EXPECT_EQ(h.dialog.filter, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|");
-    EXPECT_EQ(h.dialog.flags, 2621953);
+    EXPECT_EQ(h.dialogs.shown, std::vector<std::string>{"open /home/me/lists"});
 }
 
 TEST(FileCommands, SeveralFilesLoadInTheDialogsOrderAndAMissingOneSaysSoOnce)
@@ -47,20 +47,21 @@ TEST(FileCommands, SeveralFilesLoadInTheDialogsOrderAndAMissingOneSaysSoOnce)
     folder.write("b.txt", "beta gamma");
     folder.write("a.txt", "alpha");
     Harness h;
-    h.dialog.answers = {std::vector{folder.file("b.txt"), folder.file("gone.txt"), folder.file("a.txt")}};
+    h.dialogs.answers = {std::vector{folder.file("b.txt"), folder.file("gone.txt"), folder.file("a.txt")}};
     h.form.loadWordFiles();
     EXPECT_EQ(h.words(), (std::vector<std::string>{"beta", "gamma", "alpha"}));
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].text, "File not found");
-    EXPECT_EQ(h.journal, (std::vector<std::string>{"pointer 11", "message File not found", "pointer 0"}));
+    EXPECT_EQ(h.journal,
+              (std::vector<std::string>{"pointer busy", "message File not found", "pointer default"}));
 }
 
 TEST(FileCommands, OneFileIsUsedAsReturnedAndAFailureInsideItIsReportedAtStep120)
 {
     TempFolder folder;
     Harness h;
-    h.dialog.answers = {std::vector{folder.write("one.txt", "same same")},
-                        std::vector{folder.path().string()}};
+    h.dialogs.answers = {std::vector{folder.write("one.txt", "same same")},
+                         std::vector{folder.path().string()}};
     h.form.loadWordFiles();
     h.form.loadWordFiles(); // a folder: it exists but cannot be read as a file
     EXPECT_EQ(h.words(), (std::vector<std::string>{"same", "same"}));
@@ -68,43 +69,43 @@ TEST(FileCommands, OneFileIsUsedAsReturnedAndAFailureInsideItIsReportedAtStep120
     EXPECT_EQ(h.messages.shown[0].text,
               errorReport("cannot read '" + folder.path().string() + "': Is a directory", "PushButton3_Click",
                           120));
-    EXPECT_EQ(h.journal.back(), "pointer 0");
+    EXPECT_EQ(h.journal.back(), "pointer default");
 }
 
 TEST(FileCommands, SaveWritesTheTableAndCancelWritesNothing)
 {
     TempFolder folder;
     Harness h;
-    h.result("ab", "1");
+    h.result("ab", 1);
     const std::string path = folder.file("results"); // no extension is added
-    h.dialog.answers = {std::vector{path}, std::nullopt};
+    h.dialogs.answers = {std::vector{path}, std::nullopt};
     h.form.saveResultsText();
     EXPECT_EQ(readFile(path), goldenFile("one_row_table.txt"));
-    EXPECT_EQ(h.dialog.shown, std::vector<std::string>{"save Save"});
+    EXPECT_EQ(h.dialogs.shown, std::vector<std::string>{"save "}); // no folder chosen before
     folder.write("results", "kept");
-    h.form.saveResultsText(); // cancelled: the dialog's name was emptied first
+    h.form.saveResultsText(); // cancelled
     EXPECT_EQ(readFile(path), "kept");
-    EXPECT_EQ(h.journal, (std::vector<std::string>{"pointer 11", "pointer 0"}));
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"pointer busy", "pointer default"}));
 }
 
 TEST(FileCommands, AFailedSaveIsReportedAtStep120AndThePointerComesBack)
 {
     TempFolder folder;
     Harness h;
-    h.dialog.answers = {std::vector{folder.file("no/such/folder/r.txt")}};
+    h.dialogs.answers = {std::vector{folder.file("no/such/folder/r.txt")}};
     h.form.saveResultsText();
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].text, errorReport("cannot write '" + folder.file("no/such/folder/r.txt") +
                                                         "': No such file or directory",
                                                     "PushButton4_Click", 120));
-    EXPECT_EQ(h.journal.back(), "pointer 0");
+    EXPECT_EQ(h.journal.back(), "pointer default");
 }
 
 TEST(FileCommands, CopyPutsTheCheckedRowsOnTheClipboardAndReportsAHeldClipboardAtStep106)
 {
     Harness h;
-    h.result("ab", "1");
-    h.result("abcd", "10");
+    h.result("ab", 1);
+    h.result("abcd", 10);
     h.form.copyResults();
     EXPECT_EQ(h.clipboard.text, "ab  \t1\r\nabcd\t10\r\n");
     EXPECT_TRUE(h.messages.shown.empty());
@@ -119,13 +120,13 @@ TEST(FileCommands, SpreadsheetExportRunsFromItsButton)
 {
     Harness h;
     h.form.exportSpreadsheet();
-    EXPECT_TRUE(h.spreadsheet.calls.empty());
-    h.result("x", "1");
+    EXPECT_TRUE(h.spreadsheet.workbooks.empty());
+    h.result("x", 1);
     h.form.exportSpreadsheet();
-    EXPECT_EQ(h.spreadsheet.calls.front(), "create");
-    EXPECT_EQ(h.spreadsheet.calls.back(), "present");
-    EXPECT_EQ(h.journal,
-              (std::vector<std::string>{"pointer 0", "pointer 11", "pointer 0"})); // busy while it works
+    EXPECT_EQ(h.spreadsheet.workbooks.size(), 1u);
+    EXPECT_EQ(h.spreadsheet.opened.size(), 1u);
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"pointer default", "pointer busy",
+                                                   "pointer default"})); // busy while it works
 }
 
 } // namespace

@@ -24,8 +24,7 @@ TEST(WindowCommands, StartUpRunsEveryStepInItsOrder)
     const std::string at = folder.path().string();
     // The screen is 1920 x 1080 pixels; the window's outer size 8160 x 9810 twips. The connectivity check
     // waits until the window is on screen.
-    EXPECT_EQ(h.journal, (std::vector<std::string>{"button face", "skin 2 " + at + "/x/o.cjs|", "skin 1 get",
-                                                   "skin 1 put 7", "skin 5 on", "skin 10 on", "skin 3 4242",
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"button face", "style " + at + "/x/o.cjs",
                                                    "move 10320,3195", "title Kestrova", "icon",
                                                    "cursor " + at + "/HAND-M.CUR", "splash caption Kestrova",
                                                    "splash picture a.png", "splash shown", "splash hidden"}));
@@ -36,9 +35,9 @@ TEST(WindowCommands, StartUpRunsEveryStepInItsOrder)
     EXPECT_EQ(h.journal.back(), "message You must be online to use this software accurately.");
     EXPECT_EQ(h.messages.shown[0].title, "Kestrova");
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::None);
-    EXPECT_EQ(h.form.wordList().columnText(1), " Words");
+    EXPECT_EQ(h.form.wordList().columnText(0), " Words");
     EXPECT_EQ(h.form.resultList().columnCount(), 2);
-    EXPECT_EQ(h.form.resultList().columnText(2), "Syllables Count");
+    EXPECT_EQ(h.form.resultList().columnText(1), "Syllables Count");
 }
 
 TEST(WindowCommands, TheOfflineDictionaryNeedsNoConnectivityCheck)
@@ -125,7 +124,7 @@ TEST(WindowCommands, RestoresTheStoredWordListAfterTheColumnsAndStoresItAtClose)
     h.settings.values["Zip Codes"] = "baby;;di;amond;";
     h.form.startUp();
     EXPECT_EQ(h.form.wordList().count(), 3);
-    EXPECT_EQ(h.form.wordList().text(3), "amond");
+    EXPECT_EQ(h.form.wordList().text(2), "amond");
     h.form.wordList().append("New Hampshire");
     const int processedBefore = h.events.processed;
     h.form.storeOnClose();
@@ -142,9 +141,9 @@ TEST(WindowCommands, AddOneWordRefusesThePlainSpaceAndTheStoredListsSeparator)
     for (std::size_t i = 0; i < 8; ++i) h.form.addOneWord();
 
     ASSERT_EQ(h.form.wordList().count(), 3);
+    EXPECT_EQ(h.form.wordList().text(0), "baby");
     EXPECT_EQ(h.form.wordList().text(1), "baby");
-    EXPECT_EQ(h.form.wordList().text(2), "baby");
-    EXPECT_EQ(h.form.wordList().text(3), "tab\there");
+    EXPECT_EQ(h.form.wordList().text(2), "tab\there");
     ASSERT_EQ(h.messages.shown.size(), 4u);
     for (const ShownMessage& shown : h.messages.shown) {
         EXPECT_EQ(shown.text, "Must be one word only.");
@@ -159,28 +158,32 @@ TEST(WindowCommands, ClearingOneListLeavesTheOtherAndTheProgressBar)
     Harness h;
     h.form.startUp();
     h.form.addSampleWords();
-    h.form.resultList().append("ba·by");
+    const ResultRow baby{"baby", {"ba·by", 2, 2}, false};
+    h.form.resultList().append(baby);
     h.view.progressValue = 40;
     h.form.clearResults();
     EXPECT_EQ(h.form.wordList().count(), 3);
     EXPECT_EQ(h.form.resultList().count(), 0);
     EXPECT_EQ(h.view.progressValue, 40);
-    h.form.resultList().append("ba·by");
+    h.form.resultList().append(baby);
     h.form.clearWords();
     EXPECT_EQ(h.form.wordList().count(), 0);
     EXPECT_EQ(h.form.resultList().count(), 1);
 }
 
-TEST(WindowCommands, RemovingWithoutASelectionChangesNothingAndShowsNothing)
+TEST(WindowCommands, DeleteRemovesTheSelectedRowAndWithoutOneChangesNothingAndShowsNothing)
 {
     Harness h;
     h.form.startUp();
     h.form.addSampleWords();
-    h.form.wordListDoubleClicked();
-    h.form.wordListKeyPressed(ListKey::Delete);
-    h.form.resultListKeyPressed(ListKey::Delete);
+    h.form.wordListDoubleClicked(std::nullopt);
+    h.form.wordListKeyPressed(ListKey::Delete, std::nullopt);
+    h.form.resultListKeyPressed(ListKey::Delete, std::nullopt);
+    h.form.wordListKeyPressed(ListKey::Other, 0);
     EXPECT_EQ(h.form.wordList().count(), 3);
     EXPECT_TRUE(h.messages.shown.empty());
+    h.form.wordListKeyPressed(ListKey::Delete, 1);
+    EXPECT_EQ(h.form.wordList().text(1), "New Hampshire");
 }
 
 TEST(WindowCommands, EscapeEndsARunAfterItsCurrentWordAndKeepsItsRows)
@@ -197,9 +200,9 @@ TEST(WindowCommands, EscapeEndsARunAfterItsCurrentWordAndKeepsItsRows)
         if (h.form.resultList().count() == 1) h.form.stopSplitting();
     };
     h.form.startSplitting();
-    EXPECT_EQ(h.form.resultList().count(), 2); // the word being read when Escape came is finished
+    EXPECT_EQ(h.form.resultList().count(), 1); // Escape came as the first word was done
     ASSERT_FALSE(h.messages.shown.empty());
-    EXPECT_EQ(h.messages.shown.back().text, "Stopped after 2 of 3 words.");
+    EXPECT_EQ(h.messages.shown.back().text, "Stopped after 1 of 3 words.");
     EXPECT_EQ(h.view.lookupRunning, (std::vector<bool>{true, false}));
     h.form.stopSplitting(); // no run: nothing to stop, and the next run goes to its end
     h.events.onEvents = nullptr;

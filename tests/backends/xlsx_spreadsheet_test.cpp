@@ -1,8 +1,9 @@
 // The .xlsx the export builds, read back with a real reader (openpyxl), and the program that opens it.
 
 #include "backends/xlsx/xlsx_spreadsheet.h"
+#include "common/failure.h"
 #include "io/spreadsheet_export.h"
-#include "model/row_list.h"
+#include "model/result_list.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
 
@@ -58,26 +59,27 @@ for letter, d in sorted(ws.column_dimensions.items()):
 }
 
 struct Row {
-    const char* text;
-    const char* count;
+    const char* split;
+    int count;
     bool checked = true;
 };
 
-RowList resultsOf(std::initializer_list<Row> rows)
+ResultList resultsOf(std::initializer_list<Row> rows)
 {
-    RowList list;
-    list.addColumn("Results");
-    list.addColumn("Syllables Count");
+    ResultList list;
+    addResultsColumns(list);
     for (const Row& each : rows) {
-        const int row = list.append(each.text);
-        list.setSubItem(row, 1, each.count);
-        list.setChecked(row, each.checked);
+        Syllables syllables;
+        syllables.split = each.split;
+        syllables.count = each.count;
+        list.append({each.split, syllables, false});
+        list.setChecked(list.count() - 1, each.checked);
     }
     return list;
 }
 
 // Exports the list through the spreadsheet; false when a report was shown.
-bool exported(const RowList& list, SpreadsheetAutomation& spreadsheet)
+bool exported(const ResultList& list, Spreadsheet& spreadsheet)
 {
     ScriptedMessageBox box;
     MessageBoxErrorReporter reporter(box);
@@ -91,7 +93,7 @@ TEST(XlsxSpreadsheet, BuildsARealWorkbookAndOpensItInLibreOfficeAsANewDocument)
 {
     RecordingLauncher launcher({"soffice", "xdg-open"});
     XlsxSpreadsheet sheet(launcher);
-    const RowList list = resultsOf({{"ba·by", "2"}, {"gone", "1", false}, {"42", "=1"}});
+    const ResultList list = resultsOf({{"ba·by", 2}, {"gone", 1, false}, {"=42", 1}});
     EXPECT_TRUE(exported(list, sheet));
     EXPECT_TRUE(exported(list, sheet));
 
@@ -102,20 +104,10 @@ TEST(XlsxSpreadsheet, BuildsARealWorkbookAndOpensItInLibreOfficeAsANewDocument)
     EXPECT_EQ(launcher.started[2], "-n");
     EXPECT_EQ(launcher.started[3], first);
     EXPECT_EQ(launcher.started[7], sheet.folder() + "/Kestrova results 2.xlsx");
-    // Whole-number cells are numbers, so that sums and sorting work; the widths carry the format's padding.
+    // Counts are numbers, so that sums and sorting work; a split is text, even one that reads as a formula.
+    // The widths carry the format's padding.
     EXPECT_EQ(readBack(first),
-              "1,1:s:Results\n1,2:s:Syllables Count\n2,1:s:ba·by\n2,2:n:2\n4,1:n:42\n4,2:n:1\n"
-              "width A 9.4\nwidth B 18.3\n");
-}
-
-TEST(XlsxSpreadsheet, TheWorkbookFileIsTheSameWorkbookAsBytes)
-{
-    std::string bytes;
-    XlsxWorkbookFile file([&](const std::string& delivered) { bytes = delivered; });
-    EXPECT_TRUE(exported(resultsOf({{"1·2", "2"}, {"-7", "007"}}), file));
-    TempFolder folder;
-    EXPECT_EQ(readBack(folder.write("results.xlsx", bytes)),
-              "1,1:s:Results\n1,2:s:Syllables Count\n2,1:s:1·2\n2,2:n:2\n3,1:n:-7\n3,2:n:7\n"
+              "1,1:s:Results\n1,2:s:Syllables Count\n2,1:s:ba·by\n2,2:n:2\n4,1:s:=42\n4,2:n:1\n"
               "width A 9.4\nwidth B 18.3\n");
 }
 
@@ -126,7 +118,7 @@ TEST(XlsxSpreadsheet, FallsBackToTheDesktopOpenerAndFailsWhenThereIsNone)
     EXPECT_TRUE(findSpreadsheetProgram(opener)->argumentsBeforeFile.empty());
     RecordingLauncher nothing({});
     XlsxSpreadsheet sheet(nothing);
-    EXPECT_THROW(sheet.createApplication(), std::exception);
+    EXPECT_THROW(sheet.openWithDesktop("/tmp/x.xlsx"), Failure);
 }
 
 TEST(XlsxSpreadsheet, ThePrivateFolderGoesWithTheProgram)
@@ -135,10 +127,7 @@ TEST(XlsxSpreadsheet, ThePrivateFolderGoesWithTheProgram)
     {
         RecordingLauncher launcher({"soffice"});
         XlsxSpreadsheet sheet(launcher);
-        auto application = sheet.createApplication();
-        application->addWorkbook().activeSheet().setCell(1, 1, "x");
-        application->setVisible(true);
-        application->present();
+        EXPECT_TRUE(exported(resultsOf({{"x", 1}}), sheet));
         folder = sheet.folder();
         EXPECT_TRUE(std::filesystem::exists(folder + "/Kestrova results 1.xlsx"));
     }

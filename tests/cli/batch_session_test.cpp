@@ -2,7 +2,8 @@
 
 #include "backends/posix/posix_file_system.h"
 #include "backends/qt_core/qt_event_loop.h"
-#include "backends/web/web_documents.h"
+#include "backends/web/gumbo_html_parser.h"
+#include "backends/web/web_page_loader.h"
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "cli/batch_session.h"
 #include "cli/output_formats.h"
@@ -28,15 +29,17 @@ struct Batch {
     {
         input.str(stdinText);
         BatchStreams streams{input, output, errors, false};
-        BatchServices services{web, events, files, workbook, KESTROVA_LEXICON_FOLDER};
+        BatchServices services{web, parser, events, files, spreadsheet, KESTROVA_LEXICON_FOLDER};
         return runBatch(parseSplitOptions(arguments), services, streams);
     }
     std::istringstream input;
     std::ostringstream output, errors;
     QtEventLoop events;
-    WebDocumentFactory web{WebOptions{3000}};
+    WebPageLoader web{WebOptions{3000}};
+    GumboHtmlParser parser;
     PosixFileSystem files;
-    XlsxWorkbookFile workbook{[](const std::string&) {}};
+    QtProgramLauncher launcher;
+    XlsxSpreadsheet spreadsheet{launcher};
 };
 
 TEST(BatchSession, TextFormatIsTheExportTableByteForByte)

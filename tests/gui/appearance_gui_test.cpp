@@ -5,7 +5,7 @@
 #include "app/window_commands.h"
 #include "backends/qt_core/qt_event_loop.h"
 #include "backends/qt_core/qt_settings.h"
-#include "backends/qt_widgets/qt_skin.h"
+#include "backends/qt_widgets/qt_window_style.h"
 #include "gui/list_control.h"
 #include "gui/main_window.h"
 #include "gui/splash_window.h"
@@ -56,8 +56,8 @@ std::string pngFile(int width, int height)
 
 struct Window : ScriptedPlatform {
     explicit Window(const std::string& folder)
-        : skin(window), splash(splashView, settings, events, clock, folder),
-          form(services(window, skin, splash, folder))
+        : style(window), splash(splashView, settings, events, clock, folder),
+          form(services(window, style, splash, folder))
     {
         window.attach(form);
         form.startUp();
@@ -69,7 +69,7 @@ struct Window : ScriptedPlatform {
 
     std::vector<std::string> journal;
     MainWindow window;
-    QtSkin skin;
+    QtWindowStyle style;
     ScriptedSplashView splashView{journal};
     SteppingClock clock{1};
     Splash splash;
@@ -82,16 +82,16 @@ TEST(AppearanceGui, PointerFollowsTheTableThroughRealMouseMoves)
     folder.write("HAND-M.CUR", cursorFile());
     Window w(folder.path().string());
     w.moveOver(w.child("PushButton6"));
-    EXPECT_EQ(w.window.pointerMode(), PointerMode::Custom);
+    EXPECT_EQ(w.window.pointerMode(), PointerMode::Hand);
     EXPECT_EQ(w.window.cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(w.window.cursor().hotSpot(), QPoint(3, 5));
     w.moveOver(*w.window.findChild<QProgressBar*>("ProgressBar1")); // no handler: the hand stays
-    EXPECT_EQ(w.window.pointerMode(), PointerMode::Custom);
+    EXPECT_EQ(w.window.pointerMode(), PointerMode::Hand);
     w.moveOver(*w.window.wordList().viewport());
     EXPECT_EQ(w.window.pointerMode(), PointerMode::Default);
     w.moveOver(w.child("PushButton17"));
     w.moveOver(w.child("Check5")); // no handler either
-    EXPECT_EQ(w.window.pointerMode(), PointerMode::Custom);
+    EXPECT_EQ(w.window.pointerMode(), PointerMode::Hand);
     w.moveOver(w.child("Frame1"));
     EXPECT_EQ(w.window.pointerMode(), PointerMode::Default);
 
@@ -103,7 +103,7 @@ TEST(AppearanceGui, PointerFollowsTheTableThroughRealMouseMoves)
     w.moveOver(*w.window.resultsList().viewport());
     EXPECT_EQ(w.window.cursor().shape(), Qt::WaitCursor);
     w.moveOver(w.child("PushButton13"));
-    EXPECT_EQ(w.window.pointerMode(), PointerMode::Custom);
+    EXPECT_EQ(w.window.pointerMode(), PointerMode::Hand);
     w.moveOver(*w.window.resultsList().viewport());
     EXPECT_EQ(w.window.pointerMode(), PointerMode::Default);
 }
@@ -112,7 +112,7 @@ TEST(AppearanceGui, WithoutACursorFileTheHandModeShowsTheArrow)
 {
     Window w("/nonexistent");
     w.moveOver(w.child("PushButton1"));
-    EXPECT_EQ(w.window.pointerMode(), PointerMode::Custom);
+    EXPECT_EQ(w.window.pointerMode(), PointerMode::Hand);
     EXPECT_EQ(w.window.cursor().shape(), Qt::ArrowCursor);
 }
 

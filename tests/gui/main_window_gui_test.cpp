@@ -5,11 +5,12 @@
 #include "backends/qt_core/qt_event_loop.h"
 #include "backends/qt_core/qt_settings.h"
 #include "backends/qt_widgets/qt_clipboard.h"
-#include "backends/qt_widgets/qt_common_dialog.h"
 #include "backends/qt_widgets/qt_dialogs.h"
 #include "backends/qt_widgets/qt_dictionary_dialog.h"
-#include "backends/qt_widgets/qt_skin.h"
-#include "backends/web/web_documents.h"
+#include "backends/qt_widgets/qt_file_dialogs.h"
+#include "backends/qt_widgets/qt_window_style.h"
+#include "backends/web/gumbo_html_parser.h"
+#include "backends/web/web_page_loader.h"
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "gui/list_control.h"
 #include "gui/main_window.h"
@@ -63,10 +64,10 @@ public:
 // a browser.
 struct Program {
     Program()
-        : messages(&window), input(&window), dialog(&window), skin(window),
+        : messages(&window), input(&window), dialogs(&window), style(window),
           splash(splashWindow, settings, events, clock, "/nonexistent"),
-          form({window, messages, input, settings, events, shell, random, webDocuments, dialog, clipboard,
-                spreadsheet, files, skin, processes, probe, dictionaryDialog, splash, "/nonexistent"})
+          form({window, messages, input, settings, events, shell, random, pages, parser, dialogs, clipboard,
+                spreadsheet, files, style, processes, probe, dictionaryDialog, splash, "/nonexistent"})
     {
         window.attach(form);
         form.startUp();
@@ -83,13 +84,14 @@ struct Program {
     QtEventLoop events;
     RecordingShell shell;
     ScriptedRandom random{0.5};
-    WebDocumentFactory webDocuments{WebOptions{5000}};
-    QtCommonDialog dialog;
+    WebPageLoader pages{WebOptions{5000}};
+    GumboHtmlParser parser;
+    QtFileDialogs dialogs;
     QtClipboard clipboard;
     RecordingLauncher launcher;
     XlsxSpreadsheet spreadsheet{launcher};
     PosixFileSystem files;
-    QtSkin skin;
+    QtWindowStyle style;
     ScriptedProcesses processes; // never a real ping from a test
     ScriptedProbe probe;
     QtDictionaryDialog dictionaryDialog{&window};
@@ -114,7 +116,7 @@ void clickRow(ListControl& list, int row, bool twice = false)
 std::vector<std::string> words(WindowCommands& form)
 {
     std::vector<std::string> out;
-    for (int row = 1; row <= form.wordList().count(); ++row) out.emplace_back(form.wordList().text(row));
+    for (int row = 0; row < form.wordList().count(); ++row) out.emplace_back(form.wordList().text(row));
     return out;
 }
 
@@ -200,8 +202,8 @@ TEST(MainWindowGui, TabLeavesTheListsAndTheArrowKeysMoveTheRow)
 TEST(MainWindowGui, TheResultsFollowNewRowsOnlyWhileTheLastRowIsInView)
 {
     Program p;
-    RowList& results = p.form.resultList();
-    const auto add = [&] { results.scrollIntoView(results.append("row")); };
+    ResultList& results = p.form.resultList();
+    const auto add = [&] { results.append({"row", {"row", 1, 1}, false}); };
     for (int i = 0; i < 100; ++i) add();
     QScrollBar& bar = *p.window.resultsList().verticalScrollBar();
     EXPECT_EQ(bar.value(), bar.maximum()); // following
@@ -342,14 +344,12 @@ TEST(MainWindowGuiDeathTest, TheModelTesterStopsOnAModelThatMiscountsItsRows)
 TEST(MainWindowGui, ResultRowsShowCheckBoxesTheUserCanClear)
 {
     Program p;
-    const int row = p.form.resultList().append("ba·by");
-    p.form.resultList().setSubItem(row, 1, "2");
-    p.form.resultList().setChecked(row, true);
+    p.form.resultList().append({"baby", {"ba·by", 2, 2}, false});
     QAbstractItemModel& model = *p.window.resultsList().model();
     EXPECT_EQ(model.data(model.index(0, 1)).toString(), "2");
     EXPECT_EQ(model.data(model.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
     model.setData(model.index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
-    EXPECT_FALSE(p.form.resultList().checked(1));
+    EXPECT_FALSE(p.form.resultList().checked(0));
 }
 
 TEST(MainWindowGui, WordListAndDisplayOptionSurviveACloseAndRestart)
@@ -529,13 +529,11 @@ TEST(MainWindowGui, SaveAndCopyTheResultsThroughTheRealDialogAndClipboard)
     TempFolder folder;
     folder.write("results.txt", "old");
     Program p;
-    for (auto [text, count] : {std::pair{"ab", "1"}, {"abcd", "10"}}) {
-        const int row = p.form.resultList().append(text);
-        p.form.resultList().setSubItem(row, 1, count);
-        p.form.resultList().setChecked(row, true);
-    }
+    for (auto [text, count] : {std::pair{"ab", 1}, {"abcd", 10}})
+        p.form.resultList().append({text, {text, count, count}, false});
     QString title;
     chooseInNextFileDialog(folder.path().string(), "results.txt", nullptr, &title);
+    answerNextQuestion(QMessageBox::Yes);
     p.click(WindowButton::SaveResultsText);
     EXPECT_EQ(title, "Save");
     EXPECT_EQ(readFile(folder.file("results.txt")), goldenFile("two_rows_table.txt"));
@@ -544,6 +542,22 @@ TEST(MainWindowGui, SaveAndCopyTheResultsThroughTheRealDialogAndClipboard)
     p.click(WindowButton::SaveSpreadsheet);
     ASSERT_EQ(p.launcher.started.size(), 1u);
     EXPECT_EQ(p.launcher.started[0].first, "/usr/bin/soffice");
+}
+
+TEST(MainWindowGui, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    TempFolder folder;
+    folder.write("notes.txt", "my notes");
+    Program p;
+    p.form.resultList().append({"ab", {"ab", 1, 1}, false});
+    QString asked;
+    chooseInNextFileDialog(folder.path().string(), "notes"); // the .txt comes from the filter
+    answerNextQuestion(QMessageBox::No, &asked, [] {
+        QApplication::activeModalWidget()->close(); // then the user cancels the save dialog
+    });
+    p.click(WindowButton::SaveResultsText);
+    EXPECT_TRUE(asked.contains("notes.txt")) << asked.toStdString();
+    EXPECT_EQ(readFile(folder.file("notes.txt")), "my notes");
 }
 
 TEST(MainWindowGui, ANameWithoutExtensionIsSavedAsTextAndTheNextDialogOpensInTheSameFolder)

@@ -1,6 +1,5 @@
 #include "io/results_export.h"
 #include "io/results_table.h"
-#include "model/row_list.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
 
@@ -11,17 +10,34 @@ namespace {
 
 using namespace kestrova::testing;
 
-RowList results(std::initializer_list<std::tuple<const char*, const char*, bool>> rows)
-{
-    RowList list;
-    list.addColumn("Results");
-    list.addColumn("Syllables Count");
-    for (const auto& [text, count, checked] : rows) {
-        const int row = list.append(text);
-        list.setSubItem(row, 1, count);
-        list.setChecked(row, checked);
+// The results list's two columns as plain texts, so that any cell a table must align can be given.
+class TextTable final : public ListSource {
+public:
+    struct Row {
+        std::string text, count;
+        bool checked;
+    };
+    int rowCount() const override { return static_cast<int>(rows.size()); }
+    int headerCount() const override { return 2; }
+    std::string_view headerText(int column) const override
+    {
+        return column == 0 ? "Results" : "Syllables Count";
     }
-    return list;
+    int headerWidth(int) const override { return 1440; }
+    std::string cellText(int row, int column) const override
+    {
+        const Row& at = rows[static_cast<std::size_t>(row)];
+        return column == 0 ? at.text : at.count;
+    }
+    bool rowChecked(int row) const override { return rows[static_cast<std::size_t>(row)].checked; }
+    std::vector<Row> rows;
+};
+
+TextTable results(std::initializer_list<TextTable::Row> rows)
+{
+    TextTable table;
+    table.rows = rows;
+    return table;
 }
 
 TEST(ResultsTable, EmptyListGivesTheHeaderLineOnly)
@@ -32,14 +48,14 @@ TEST(ResultsTable, EmptyListGivesTheHeaderLineOnly)
 TEST(ResultsTable, UncheckedRowsAreLeftOutButStillWidenTheirColumn)
 {
     // "dic·tion·ar·y·xx" is the widest cell, 15 characters, though 19 bytes.
-    const RowList list =
+    const TextTable list =
         results({{"ba·by", "2", true}, {"dic·tion·ar·yxx", "5", false}, {"syl·la·ble", "3", true}});
     EXPECT_EQ(resultsTableText(list), goldenFile("checked_rows.txt"));
 }
 
 TEST(ResultsTable, ACellAsWideAsItsColumnGetsOnlyItsTab)
 {
-    const RowList list = results({{"Results", "Syllables Count", true}});
+    const TextTable list = results({{"Results", "Syllables Count", true}});
     EXPECT_EQ(resultsTableText(list), "Results\tSyllables Count\t\r\nResults\tSyllables Count\t\r\n");
 }
 
@@ -66,12 +82,8 @@ TEST(ClipboardCopy, EmptyListLeavesTheClipboardAndNoCheckedRowEmptiesIt)
 
 TEST(ResultsTable, LongTablesYieldInBatchesNotPerCell)
 {
-    RowList list = results({});
-    for (int i = 0; i < 100000; ++i) {
-        list.append("w");
-        list.setSubItem(i + 1, 1, "1");
-        list.setChecked(i + 1, true);
-    }
+    TextTable list = results({});
+    list.rows.assign(100000, {"w", "1", true});
     CountingEventLoop events;
     (void)resultsTableText(list, &events);
     EXPECT_GT(events.processed, 50);

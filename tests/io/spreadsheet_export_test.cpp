@@ -1,5 +1,4 @@
 #include "io/spreadsheet_export.h"
-#include "model/row_list.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
@@ -10,21 +9,19 @@ namespace {
 using namespace kestrova::testing;
 
 struct Export {
-    RowList list;
+    ResultList list;
     RecordingSpreadsheet sheet;
     ScriptedMessageBox box;
     CountingEventLoop events;
 
-    Export()
+    Export() { addResultsColumns(list); }
+    void row(const char* split, int count, bool checked)
     {
-        list.addColumn("Results");
-        list.addColumn("Syllables Count");
-    }
-    void row(const char* text, const char* count, bool checked)
-    {
-        const int r = list.append(text);
-        list.setSubItem(r, 1, count);
-        list.setChecked(r, checked);
+        Syllables syllables;
+        syllables.split = split;
+        syllables.count = count;
+        list.append({split, syllables, false});
+        list.setChecked(list.count() - 1, checked);
     }
     void run()
     {
@@ -34,49 +31,37 @@ struct Export {
     }
 };
 
-TEST(SpreadsheetExport, CallsComeInOrderAndUncheckedRowsLeaveTheirSheetRowEmpty)
+TEST(SpreadsheetExport, UncheckedRowsLeaveTheirSheetRowEmptyAndCountsAreNumbers)
 {
     Export e;
-    e.row("a=b", "1", true);
-    e.row("skipped", "2", false);
-    e.row("c", "=3=", true);
+    e.row("=a·b", 2, true);
+    e.row("skipped", 2, false);
+    e.row("c", 1, true);
     e.run();
-    EXPECT_EQ(e.sheet.calls,
-              (std::vector<std::string>{"create", "Workbooks.Add", "Visible=true", "cells(1,1)=Results",
-                                        "Columns(1).AutoFit", "cells(1,2)=Syllables Count",
-                                        "Columns(2).AutoFit", "cells(2,1)=a=b", "cells(2,2)=1",
-                                        "cells(4,1)=c", "cells(4,2)=3", "Columns.AutoFit", "present"}));
+    using namespace std::string_literals;
+    const std::vector<SheetRow> expected{{"Results"s, "Syllables Count"s}, {"=a·b"s, 2LL}, {}, {"c"s, 1LL}};
+    EXPECT_EQ(e.sheet.workbooks, std::vector<std::vector<SheetRow>>{expected});
+    EXPECT_EQ(e.sheet.opened, std::vector<std::string>{"/scratch/1.xlsx"});
     EXPECT_TRUE(e.box.shown.empty());
 }
 
-TEST(SpreadsheetExport, EmptyListStartsNothingAndNoCheckedRowGivesTheHeaderOnly)
+TEST(SpreadsheetExport, EmptyListStartsNothing)
 {
     Export empty;
     empty.run();
-    EXPECT_TRUE(empty.sheet.calls.empty());
-    Export none;
-    none.row("x", "=", false);
-    none.run();
-    EXPECT_EQ(none.sheet.calls.size(), 9u);
-    EXPECT_EQ(none.sheet.calls[7], "Columns.AutoFit");
+    EXPECT_TRUE(empty.sheet.workbooks.empty());
+    EXPECT_TRUE(empty.sheet.opened.empty());
 }
 
-TEST(SpreadsheetExport, NoSpreadsheetProgramIsOneReportNotOnePerCell)
+TEST(SpreadsheetExport, NoSpreadsheetProgramIsOneReport)
 {
     Export e;
-    for (int i = 0; i < 100; ++i) e.row("w", "1", true);
-    e.sheet.cannotStart = true;
+    for (int i = 0; i < 100; ++i) e.row("w", 1, true);
+    e.sheet.cannotOpen = true;
     e.run();
     ASSERT_EQ(e.box.shown.size(), 1u);
     EXPECT_EQ(e.box.shown[0].text,
               errorReport("No spreadsheet program could be started", "PushButton13_Click", 108));
-}
-
-TEST(SpreadsheetExport, EqualsSignsGoFromEveryOccurrence)
-{
-    EXPECT_EQ(withoutEqualsSigns("a=b"), "ab");
-    EXPECT_EQ(withoutEqualsSigns("==="), "");
-    EXPECT_EQ(withoutEqualsSigns("=1=2="), "12");
 }
 
 } // namespace

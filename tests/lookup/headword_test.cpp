@@ -25,7 +25,7 @@ TEST(Headword, TransformsTheExampleTable)
         {"·", "·", 2},
     };
     for (const Case& c : cases) {
-        const SplitResult result = headwordToSplit(c.headword);
+        const Syllables result = headwordToSplit(c.headword);
         EXPECT_EQ(result.split, c.split) << c.headword;
         EXPECT_EQ(result.count, c.count) << c.headword;
     }
@@ -33,7 +33,7 @@ TEST(Headword, TransformsTheExampleTable)
 
 TEST(Headword, SpaceDigitWordSpaceGivesTheWordAloneCountedOnce)
 {
-    const SplitResult result = headwordToSplit(trimSpaces(" 1word "));
+    const Syllables result = headwordToSplit(trimSpaces(" 1word "));
     EXPECT_EQ(result.split, "word");
     EXPECT_EQ(result.count, 1);
 }

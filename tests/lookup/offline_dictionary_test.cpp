@@ -1,9 +1,9 @@
 #include "common/build_info.h"
 #include "common/failure.h"
+#include "lookup/list_lookup_target.h"
 #include "lookup/offline/lexicon_file.h"
 #include "lookup/offline/offline_dictionary.h"
 #include "lookup/offline/syllable_breaks.h"
-#include "lookup/row_list_lookup_target.h"
 #include "lookup/syllable_lookup.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
@@ -42,7 +42,7 @@ class OfflineSplit : public ::testing::TestWithParam<Expected> {};
 
 TEST_P(OfflineSplit, PutsTheCountsPiecesIntoTheUsersSpelling)
 {
-    const std::optional<SplitResult> result = offline().splitter.split(GetParam().word);
+    const std::optional<Syllables> result = offline().splitter.split(GetParam().word);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->split, GetParam().split);
     EXPECT_EQ(result->count, GetParam().count);
@@ -130,10 +130,11 @@ TEST(OfflineDictionary, WithoutItsLexiconARunReportsOnceAndLooksUpNoWord)
     ScriptedMessageBox box;
     MessageBoxErrorReporter reporter(box);
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
-    RowList words, results;
+    WordList words;
+    ResultList results;
     for (const char* word : {"baby", "diamond", "example"}) words.append(word);
-    struct Target final : RowListLookupTarget {
-        using RowListLookupTarget::RowListLookupTarget;
+    struct Target final : ListLookupTarget {
+        using ListLookupTarget::ListLookupTarget;
         bool displayOptionTicked() const override { return false; }
         void setProgress(int) override {}
         void setBusy(bool) override {}
@@ -141,7 +142,8 @@ TEST(OfflineDictionary, WithoutItsLexiconARunReportsOnceAndLooksUpNoWord)
         std::string done;
     } target(words, results);
     OfflineDictionary dictionary("/nonexistent/syllables.lex", kHyphenPatternFile);
-    const LookupSummary summary = SyllableLookup().run(trap, target, dictionary);
+    CountingEventLoop events;
+    const LookupSummary summary = SyllableLookup().run(trap, target, dictionary, events);
     ASSERT_EQ(box.shown.size(), 1u);
     const std::string why = "the offline dictionary '/nonexistent/syllables.lex' cannot be opened";
     EXPECT_EQ(box.shown[0].text, errorReport(why, "PushButton17_Click", 104));
@@ -168,7 +170,7 @@ TEST(OfflineDictionary, CountsTheFirstDevelopmentWordsRight)
     int words = 0, right = 0;
     while (words < 2000 && std::getline(dev, line)) {
         const std::size_t tab = line.find('\t');
-        const std::optional<SplitResult> result = offline().splitter.split(line.substr(0, tab));
+        const std::optional<Syllables> result = offline().splitter.split(line.substr(0, tab));
         right += result && result->count == std::stoi(line.substr(tab + 1));
         ++words;
     }

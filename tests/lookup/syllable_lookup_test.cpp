@@ -1,4 +1,6 @@
 #include "lookup/syllable_lookup.h"
+
+#include "backends/web/gumbo_html_parser.h"
 #include "lookup/web_dictionary.h"
 #include "tests/support/scripted.h"
 #include "tests/support/scripted_pages.h"
@@ -20,17 +22,13 @@ struct Row {
 class ListTarget final : public LookupTarget {
 public:
     int wordCount() const override { return static_cast<int>(words.size()); }
-    std::string word(int position) const override { return words.at(static_cast<std::size_t>(position - 1)); }
+    std::string word(int index) const override { return words.at(static_cast<std::size_t>(index)); }
     void clearResults() override { rows.clear(); }
-    int addResult(const std::string& text) override
+    void addResult(ResultRow row) override
     {
-        rows.push_back({text, "", false});
+        rows.push_back({row.text(), std::to_string(row.syllables.count), true});
         if (onRow) onRow();
-        return static_cast<int>(rows.size());
     }
-    void setResultCount(int row, const std::string& count) override { rows.at(row - 1).count = count; }
-    void checkResult(int row) override { rows.at(row - 1).checked = true; }
-    void scrollToResult(int row) override { scrolled.push_back(row); }
     bool displayOptionTicked() const override { return ticked; }
     void setProgress(int value) override { progress.push_back(value); }
     void setBusy(bool busy) override { busyStates.push_back(busy); }
@@ -39,7 +37,7 @@ public:
 
     std::vector<std::string> words;
     std::vector<Row> rows;
-    std::vector<int> scrolled, progress;
+    std::vector<int> progress;
     std::vector<bool> busyStates;
     std::vector<std::string> done;
     bool ticked = false;
@@ -48,8 +46,9 @@ public:
 };
 
 struct Harness {
-    ScriptedDocuments documents;
     CountingEventLoop events;
+    ScriptedPages documents{events};
+    GumboHtmlParser parser;
     ScriptedMessageBox box;
     MessageBoxErrorReporter reporter{box};
     ErrorTrap trap{reporter, commandLocation("PushButton17_Click")};
@@ -61,8 +60,8 @@ struct Harness {
     }
     LookupSummary run(int ahead = 6)
     {
-        WebDictionary dictionary(documents, events, "dict");
-        return SyllableLookup().run(trap, target, dictionary, ahead);
+        WebDictionary dictionary(documents, parser, "dict");
+        return SyllableLookup().run(trap, target, dictionary, events, ahead);
     }
 };
 
@@ -89,7 +88,6 @@ TEST(SyllableLookup, FirstMatchingHeadwordDecidesAndOthersAreSkipped)
                                                {"ex·am·ple", "3", true},
                                                {"ba·by", "2", true},
                                                {"", "0", true}}));
-    EXPECT_EQ(h.target.scrolled, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(h.target.done,
               std::vector<std::string>{"Done.\n3 words are not in the dictionary: case, classes, missing"});
     EXPECT_TRUE(h.box.shown.empty());
@@ -180,26 +178,17 @@ TEST(SyllableLookup, TheDoneMessageNamesEachReasonItsWordsAndTheWordsTheDictiona
                   "2 words are not in the dictionary: x, y"});
 }
 
-TEST(SyllableLookup, APageThatCannotBeCreatedOrReadIsReportedOnceAndTheRunGoesOn)
+TEST(SyllableLookup, APageThatCannotBeCreatedIsReportedOnceAndTheRunGoesOn)
 {
     Harness h;
     h.target.words = {"a", "b"};
-    h.documents.creationFails = true;
+    h.documents.loadFails = true;
     h.run();
     ASSERT_EQ(h.box.shown.size(), 2u); // one report per word, at step 110
     EXPECT_EQ(h.box.shown[0].text, errorReport("Permission denied", "PushButton17_Click", 110));
     EXPECT_EQ(h.target.done,
               std::vector<std::string>{
                   "Done.\n2 words could not be looked up (its page could not be created): a, b"});
-
-    Harness unreadable;
-    unreadable.target.words = {"a", "b"};
-    unreadable.documents.pages["http://dict/dictionary/a"] = {classic("a"), 0, std::nullopt, true};
-    unreadable.page("b", classic("bee"));
-    unreadable.run();
-    ASSERT_EQ(unreadable.box.shown.size(), 1u);
-    EXPECT_EQ(unreadable.box.shown[0].text, errorReport("Automation error", "PushButton17_Click", 112));
-    EXPECT_EQ(unreadable.target.rows, (std::vector<Row>{{"bee", "1", true}}));
 }
 
 TEST(SyllableLookup, WordsRemovedDuringTheRunEndItCleanlyAndASecondRunIsIgnored)
@@ -207,17 +196,17 @@ TEST(SyllableLookup, WordsRemovedDuringTheRunEndItCleanlyAndASecondRunIsIgnored)
     Harness h;
     h.target.words = {"a", "b", "c", "d"};
     for (auto w : {"a", "b", "c", "d"}) h.page(w, classic(std::string(w) + "·1"), 2);
-    WebDictionary dictionary(h.documents, h.events, "dict");
+    WebDictionary dictionary(h.documents, h.parser, "dict");
     SyllableLookup lookup;
     bool nestedRan = false;
     h.events.onEvents = [&] {
         if (h.target.rows.size() == 1 && h.target.words.size() == 4) {
             h.target.words.resize(1); // the user clears most of the list meanwhile
             ListTarget other;
-            nestedRan = lookup.run(h.trap, other, dictionary).words > 0 || !other.done.empty();
+            nestedRan = lookup.run(h.trap, other, dictionary, h.events).words > 0 || !other.done.empty();
         }
     };
-    lookup.run(h.trap, h.target, dictionary);
+    lookup.run(h.trap, h.target, dictionary, h.events);
     EXPECT_FALSE(nestedRan);
     EXPECT_EQ(h.target.rows, (std::vector<Row>{{"a·1", "2", true}}));
     EXPECT_TRUE(h.box.shown.empty());
@@ -228,11 +217,14 @@ TEST(SyllableLookup, AnEndingProgramStopsTheRunWhereItIsWithoutDone)
 {
     Harness h;
     h.target.words = {"a", "b", "c"};
-    for (auto w : {"a", "b", "c"}) h.page(w, classic(w), 3);
+    h.page("a", classic("a"), 1);
+    h.page("b", classic("b"), 3);
+    h.page("c", classic("c"), 6);
     h.events.onEvents = [&] { h.target.stop = h.target.rows.size() == 1; };
     h.run();
     EXPECT_EQ(h.target.rows.size(), 1u);
     EXPECT_TRUE(h.target.done.empty());
+    EXPECT_EQ(h.documents.aborted, 2); // the pages still loading stopped at once
 }
 
 TEST(SyllableLookup, APrefetchedPageOfAWordThatMovedIsLoadedAgain)

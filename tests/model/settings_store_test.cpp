@@ -1,5 +1,5 @@
-#include "model/row_list.h"
 #include "model/settings_store.h"
+#include "model/word_list.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ using testing::MemorySettings;
 TEST(SettingsStore, StoresEveryRowFollowedBySemicolonAndAnEmptyListAsEmptyText)
 {
     MemorySettings settings;
-    RowList words;
+    WordList words;
     storeWordList(settings, words);
     EXPECT_EQ(settings.values.at("Zip Codes"), "");
     for (auto w : {"baby", "diamond", "New Hampshire"}) words.append(w);
@@ -46,7 +46,7 @@ TEST(SettingsStore, RestoresRowsInStoredOrderSkippingEmptyPieces)
 TEST(SettingsStore, StoresAndRestoresMoreThan32766Rows)
 {
     MemorySettings settings;
-    RowList words;
+    WordList words;
     for (int i = 0; i < 40000; ++i) words.append("w" + std::to_string(i));
     storeWordList(settings, words);
     const std::vector<std::string> back = restoreWordList(settings);

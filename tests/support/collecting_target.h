@@ -14,16 +14,9 @@ public:
     explicit CollectingTarget(int words) : m_words(words) {}
 
     int wordCount() const override { return m_words; }
-    std::string word(int position) const override { return "w" + std::to_string(position); }
+    std::string word(int index) const override { return "w" + std::to_string(index + 1); }
     void clearResults() override { rows.clear(); }
-    int addResult(const std::string& text) override
-    {
-        rows.push_back(text);
-        return static_cast<int>(rows.size());
-    }
-    void setResultCount(int, const std::string&) override {}
-    void checkResult(int) override {}
-    void scrollToResult(int) override {}
+    void addResult(ResultRow row) override { rows.push_back(row.text()); }
     bool displayOptionTicked() const override { return false; }
     void setProgress(int) override {}
     void setBusy(bool) override {}

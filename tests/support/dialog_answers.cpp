@@ -50,4 +50,19 @@ void typeIntoNextInputBox(const QString& text, bool pressOk)
     });
 }
 
+void answerNextQuestion(QMessageBox::StandardButton button, QString* text, std::function<void()> then)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, button, text, then = std::move(then)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        if (text) *text = box->text();
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
+        if (then) QTimer::singleShot(20, then);
+    });
+    timer->start(5);
+}
+
 } // namespace kestrova::testing

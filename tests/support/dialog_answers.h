@@ -31,4 +31,9 @@ private:
 
 void typeIntoNextInputBox(const QString& text, bool pressOk = true);
 
+// Answers the next question box (one opened over another dialog too) with the button, noting its text;
+// `then` runs once the box has closed.
+void answerNextQuestion(QMessageBox::StandardButton button, QString* text = nullptr,
+                        std::function<void()> then = nullptr);
+
 } // namespace kestrova::testing

@@ -60,7 +60,9 @@ void ScriptedView::setProgress(int value)
 void ScriptedView::setPointerMode(PointerMode mode)
 {
     pointer = mode;
-    m_journal.push_back("pointer " + std::to_string(static_cast<int>(mode)));
+    m_journal.push_back(mode == PointerMode::Busy   ? "pointer busy"
+                        : mode == PointerMode::Hand ? "pointer hand"
+                                                    : "pointer default");
 }
 
 bool ScriptedView::loadCustomPointer(const std::string& path)
@@ -69,13 +71,26 @@ bool ScriptedView::loadCustomPointer(const std::string& path)
     return true;
 }
 
-void ScriptedDialog::answer(const std::string& kind)
+std::optional<std::vector<std::string>> ScriptedFileDialogs::next()
 {
-    shown.push_back(kind + " " + title);
-    if (answers.empty()) return;
-    const std::optional<std::vector<std::string>> next = answers.front();
+    if (answers.empty()) return std::nullopt;
+    std::optional<std::vector<std::string>> answer = answers.front();
     answers.pop_front();
-    if (next) m_names = *next; // a cancelled dialog leaves the names as they were
+    return answer;
+}
+
+std::vector<std::string> ScriptedFileDialogs::openWordFiles(const std::string& lastFolder)
+{
+    shown.push_back("open " + lastFolder);
+    return next().value_or(std::vector<std::string>());
+}
+
+std::optional<std::string> ScriptedFileDialogs::saveResultsPath(const std::string& lastFolder)
+{
+    shown.push_back("save " + lastFolder);
+    const std::optional<std::vector<std::string>> answer = next();
+    if (!answer || answer->empty()) return std::nullopt;
+    return answer->front();
 }
 
 void MemoryClipboard::setText(const std::string& value)
@@ -85,27 +100,6 @@ void MemoryClipboard::setText(const std::string& value)
 }
 
 namespace {
-
-class RecordingSheet final : public Worksheet, public Workbook, public SpreadsheetApplication {
-public:
-    explicit RecordingSheet(std::vector<std::string>& calls) : m_calls(calls) {}
-    void setCell(int r, int c, const std::string& t) override { log("cells(" + at(r, c) + ")=" + t); }
-    void autoFitColumn(int c) override { log("Columns(" + std::to_string(c) + ").AutoFit"); }
-    void autoFitAllColumns() override { log("Columns.AutoFit"); }
-    Worksheet& activeSheet() override { return *this; }
-    Workbook& addWorkbook() override
-    {
-        log("Workbooks.Add");
-        return *this;
-    }
-    void setVisible(bool v) override { log(v ? "Visible=true" : "Visible=false"); }
-    void present() override { log("present"); }
-
-private:
-    static std::string at(int r, int c) { return std::to_string(r) + "," + std::to_string(c); }
-    void log(const std::string& call) { m_calls.push_back(call); }
-    std::vector<std::string>& m_calls;
-};
 
 class ScriptedChild final : public ChildProcess {
 public:
@@ -146,11 +140,15 @@ std::optional<Size> ScriptedSplashView::loadPicture(const std::string& path)
     return picture;
 }
 
-std::unique_ptr<SpreadsheetApplication> RecordingSpreadsheet::createApplication()
+void RecordingSpreadsheet::writeWorkbook(const std::vector<SheetRow>& rows, const std::string&)
 {
-    if (cannotStart) throw Failure("No spreadsheet program could be started");
-    calls.push_back("create");
-    return std::make_unique<RecordingSheet>(calls);
+    workbooks.push_back(rows);
+}
+
+void RecordingSpreadsheet::openWithDesktop(const std::string& path)
+{
+    if (cannotOpen) throw Failure("No spreadsheet program could be started");
+    opened.push_back(path);
 }
 
 } // namespace kestrova::testing

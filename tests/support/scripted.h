@@ -3,18 +3,18 @@
 
 #include "app/home_page.h"
 #include "platform/clipboard.h"
-#include "platform/common_dialog.h"
 #include "platform/connection_probe.h"
 #include "platform/dictionary_dialog.h"
 #include "platform/event_loop.h"
+#include "platform/file_dialogs.h"
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
-#include "platform/skin.h"
 #include "platform/splash_view.h"
 #include "platform/spreadsheet.h"
+#include "platform/window_style.h"
 
 #include <deque>
 #include <functional>
@@ -64,16 +64,24 @@ public:
     void processPendingEvents() override
     {
         ++processed;
-        if (onEvents) onEvents();
+        pass();
     }
     void waitForEvents(int) override
     {
         ++waits;
-        if (onEvents) onEvents();
+        pass();
     }
     int processed = 0;
     int waits = 0;
-    std::function<void()> onEvents;
+    std::function<void()> beforeEvents; // what the scripted sources deliver on each pass
+    std::function<void()> onEvents;     // what the test does on each pass
+
+private:
+    void pass()
+    {
+        if (beforeEvents) beforeEvents();
+        if (onEvents) onEvents();
+    }
 };
 
 class RecordingShell final : public Shell {
@@ -110,7 +118,6 @@ public:
     void setPointerMode(PointerMode mode) override;
     bool loadCustomPointer(const std::string& path) override;
     void useButtonFaceColour() override { m_journal.push_back("button face"); }
-    int windowHandle() const override { return 4242; }
 
     std::function<void()> onCheckChanged; // the box's click handling
     std::vector<bool> lookupRunning;
@@ -123,30 +130,18 @@ private:
     std::vector<std::string>& m_journal;
 };
 
-// The shared file dialog, answering each showing with the next scripted name ("" = cancel).
-class ScriptedDialog final : public CommonDialog {
+// The file dialogs, answering each showing with the next scripted choice; "open FOLDER" or "save FOLDER"
+// for each showing.
+class ScriptedFileDialogs final : public FileDialogs {
 public:
-    void setFileName(const std::string& name) override
-    {
-        m_names.clear();
-        if (!name.empty()) m_names.push_back(name);
-    }
-    std::vector<std::string> fileNames() const override { return m_names; }
-    void setFlags(long value) override { flags = value; }
-    void setDialogTitle(const std::string& value) override { title = value; }
-    void setFilter(const std::string& value) override { filter = value; }
-    void setInitialFolder(const std::string& value) override { folder = value; }
-    void showOpen() override { answer("open"); }
-    void showSave() override { answer("save"); }
+    std::vector<std::string> openWordFiles(const std::string& lastFolder) override;
+    std::optional<std::string> saveResultsPath(const std::string& lastFolder) override;
 
     std::deque<std::optional<std::vector<std::string>>> answers; // nothing: cancelled
     std::vector<std::string> shown;
-    long flags = 0;
-    std::string title, filter, folder;
 
 private:
-    void answer(const std::string& kind);
-    std::vector<std::string> m_names;
+    std::optional<std::vector<std::string>> next();
 };
 
 class MemoryClipboard final : public Clipboard {
@@ -162,33 +157,26 @@ public:
     bool setFails = false;
 };
 
-// Records every call, in order, as "call(arguments)".
-class RecordingSpreadsheet final : public SpreadsheetAutomation {
+// Keeps the workbooks it is given and the paths it is asked to open.
+class RecordingSpreadsheet final : public Spreadsheet {
 public:
-    std::unique_ptr<SpreadsheetApplication> createApplication() override;
-    std::vector<std::string> calls;
-    bool cannotStart = false;
+    void writeWorkbook(const std::vector<SheetRow>& rows, const std::string& path) override;
+    std::string scratchWorkbookPath() override
+    {
+        return "/scratch/" + std::to_string(workbooks.size() + 1) + ".xlsx";
+    }
+    void openWithDesktop(const std::string& path) override;
+
+    std::vector<std::vector<SheetRow>> workbooks;
+    std::vector<std::string> opened;
+    bool cannotOpen = false;
 };
 
-// The skin engine's calls, in order, into a journal.
-class RecordingSkin final : public Skin {
+// The style file applied, into a journal.
+class RecordingStyle final : public WindowStyle {
 public:
-    explicit RecordingSkin(std::vector<std::string>& journal) : m_journal(journal) {}
-    void loadSkin(const std::string& path, const std::string& section) override
-    {
-        m_journal.push_back("skin 2 " + path + "|" + section);
-    }
-    int options() const override
-    {
-        m_journal.push_back("skin 1 get");
-        return 6;
-    }
-    void setOptions(int value) override { m_journal.push_back("skin 1 put " + std::to_string(value)); }
-    void setSwitch(int id, bool on) override
-    {
-        m_journal.push_back("skin " + std::to_string(id) + (on ? " on" : " off"));
-    }
-    void applyWindow(int handle) override { m_journal.push_back("skin 3 " + std::to_string(handle)); }
+    explicit RecordingStyle(std::vector<std::string>& journal) : m_journal(journal) {}
+    void apply(const std::string& path) override { m_journal.push_back("style " + path); }
 
 private:
     std::vector<std::string>& m_journal;

@@ -4,6 +4,7 @@
 
 #include "app/window_commands.h"
 #include "backends/posix/posix_file_system.h"
+#include "backends/web/gumbo_html_parser.h"
 #include "tests/support/scripted.h"
 #include "tests/support/scripted_pages.h"
 
@@ -12,12 +13,13 @@ namespace kestrova::testing {
 struct ScriptedPlatform {
     explicit ScriptedPlatform(double randomDraw = 0.5) : random(randomDraw) {}
 
-    WindowServices services(MainWindowView& view, Skin& skin, Splash& splash,
+    WindowServices services(MainWindowView& view, WindowStyle& style, Splash& splash,
                             const std::string& programFolder)
     {
-        return {view,   messages,  input,  settings,         events,      shell,
-                random, documents, dialog, clipboard,        spreadsheet, files,
-                skin,   processes, probe,  dictionaryDialog, splash,      programFolder};
+        return {view,      messages,         input,     settings,     events,
+                shell,     random,           documents, parser,       dialogs,
+                clipboard, spreadsheet,      files,     style,        processes,
+                probe,     dictionaryDialog, splash,    programFolder};
     }
 
     ScriptedMessageBox messages;
@@ -26,8 +28,9 @@ struct ScriptedPlatform {
     CountingEventLoop events;
     RecordingShell shell;
     ScriptedRandom random;
-    ScriptedDocuments documents;
-    ScriptedDialog dialog;
+    ScriptedPages documents{events};
+    GumboHtmlParser parser;
+    ScriptedFileDialogs dialogs;
     MemoryClipboard clipboard;
     RecordingSpreadsheet spreadsheet;
     PosixFileSystem files;
@@ -39,8 +42,8 @@ struct ScriptedPlatform {
 // A WindowCommands whose window, skin and splash window are scripted too; they write to one journal.
 struct ScriptedForm : ScriptedPlatform {
     explicit ScriptedForm(double randomDraw = 0.5, const std::string& folder = "/nonexistent")
-        : ScriptedPlatform(randomDraw), view(journal), skin(journal), splashView(journal),
-          splash(splashView, settings, events, clock, folder), form(services(view, skin, splash, folder))
+        : ScriptedPlatform(randomDraw), view(journal), style(journal), splashView(journal),
+          splash(splashView, settings, events, clock, folder), form(services(view, style, splash, folder))
     {
         view.onCheckChanged = [this] { form.showWordToggled(); };
         messages.onShow = [this] { journal.push_back("message " + messages.shown.back().text); };
@@ -48,7 +51,7 @@ struct ScriptedForm : ScriptedPlatform {
 
     std::vector<std::string> journal;
     ScriptedView view;
-    RecordingSkin skin;
+    RecordingStyle style;
     ScriptedSplashView splashView;
     SteppingClock clock{0.5};
     Splash splash;

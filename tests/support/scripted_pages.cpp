@@ -1,54 +1,75 @@
 #include "tests/support/scripted_pages.h"
 
-#include "backends/web/parsed_html.h"
 #include "common/failure.h"
 
 namespace kestrova::testing {
 
-namespace {
-
-class Page final : public PageDocument {
-public:
-    explicit Page(const ScriptedPage& script) : m_script(script), m_parsed(script.html) {}
-    std::string readyState() const override
-    {
-        if (m_script.readyStateThrows) throw Failure("Automation error");
-        return m_polls++ < m_script.pollsUntilComplete ? "interactive" : "complete";
-    }
-    ElementCollection getElementsByTagName(std::string_view tag) const override
-    {
-        return m_parsed.getElementsByTagName(tag);
-    }
-    std::optional<std::string> loadFailure() const override { return m_script.failure; }
-    void close() override {}
-
-private:
-    ScriptedPage m_script;
-    ParsedHtml m_parsed;
-    mutable int m_polls = 0;
+struct ScriptedPages::Loading {
+    ScriptedPage page;
+    std::function<void(LoadedPage)> done;
+    bool dropped = false;
 };
 
-class Host final : public HostDocument {
+namespace {
+
+class Load final : public PageLoad {
 public:
-    explicit Host(ScriptedDocuments& owner) : m_owner(owner) {}
-    void setDesignMode(std::string_view) override {}
-    std::unique_ptr<PageDocument> createDocumentFromUrl(const std::string& address) override
+    Load(std::shared_ptr<void> loading, std::function<void()> onDrop)
+        : m_loading(std::move(loading)), m_onDrop(std::move(onDrop))
     {
-        if (m_owner.creationFails) throw Failure("Permission denied");
-        m_owner.requested.push_back(address);
-        const auto it = m_owner.pages.find(address);
-        return std::make_unique<Page>(it == m_owner.pages.end() ? ScriptedPage{} : it->second);
     }
+    ~Load() override { m_onDrop(); }
 
 private:
-    ScriptedDocuments& m_owner;
+    std::shared_ptr<void> m_loading;
+    std::function<void()> m_onDrop;
 };
 
 } // namespace
 
-std::unique_ptr<HostDocument> ScriptedDocuments::createHostDocument()
+ScriptedPages::ScriptedPages(CountingEventLoop& events)
 {
-    return std::make_unique<Host>(*this);
+    events.beforeEvents = [this] { pass(); };
+}
+
+std::unique_ptr<PageLoad> ScriptedPages::load(const std::string& address,
+                                              std::function<void(LoadedPage)> done)
+{
+    if (loadFails) throw Failure("Permission denied");
+    requested.push_back(address);
+    const auto it = pages.find(address);
+    auto loading =
+        std::make_shared<Loading>(Loading{it == pages.end() ? ScriptedPage{} : it->second, std::move(done)});
+    m_loading.push_back(loading);
+    return std::make_unique<Load>(loading, [this, loading] {
+        if (!loading->done) return; // already ended
+        loading->dropped = true;
+        loading->done = nullptr;
+        ++aborted;
+    });
+}
+
+void ScriptedPages::pass()
+{
+    std::vector<std::shared_ptr<Loading>> ending;
+    for (auto it = m_loading.begin(); it != m_loading.end();) {
+        Loading& loading = **it;
+        if (!loading.dropped && loading.page.passesUntilDone-- > 0) {
+            ++it;
+            continue;
+        }
+        if (!loading.dropped) ending.push_back(*it);
+        it = m_loading.erase(it);
+    }
+    for (const std::shared_ptr<Loading>& loading : ending) {
+        std::function<void(LoadedPage)> done = std::move(loading->done);
+        loading->done = nullptr;
+        if (loading->page.failure) {
+            done({loading->page.failure, {}, {}});
+        } else {
+            done({std::nullopt, "text/html; charset=utf-8", loading->page.html});
+        }
+    }
 }
 
 } // namespace kestrova::testing

@@ -1,9 +1,12 @@
-// Page documents over real HTTP against a server on 127.0.0.1.
+// Pages over real HTTP against a server on 127.0.0.1, parsed by the real parser.
 
 #include "backends/qt_core/qt_event_loop.h"
+#include "backends/web/gumbo_html_parser.h"
 #include "backends/web/qt_connection_probe.h"
-#include "backends/web/web_documents.h"
+#include "backends/web/web_page_loader.h"
 #include "tests/support/page_server.h"
+
+#include "common/failure.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -17,25 +20,50 @@ namespace {
 
 using namespace kestrova::testing;
 
+// A page loaded and parsed: its failure (of the load or the parse), or its document.
+struct Page {
+    std::optional<std::string> failure;
+    std::unique_ptr<HtmlDocument> document;
+
+    std::optional<std::string> loadFailure() const { return failure; }
+    std::vector<const HtmlElement*> elements(std::string_view tag) const
+    {
+        return document ? document->elementsByTagName(tag) : std::vector<const HtmlElement*>();
+    }
+};
+
 class WebDocuments : public ::testing::Test {
 protected:
-    std::unique_ptr<PageDocument> load(const std::string& address)
+    std::unique_ptr<Page> load(const std::string& address)
     {
-        if (!m_host) m_host = m_factory.createHostDocument();
-        std::unique_ptr<PageDocument> page = m_host->createDocumentFromUrl(address);
+        std::optional<LoadedPage> loaded;
+        std::unique_ptr<PageLoad> loading =
+            m_loader.load(address, [&](LoadedPage page) { loaded = std::move(page); });
         QElapsedTimer clock;
         clock.start();
-        while (page->readyState() != "complete" && clock.elapsed() < 20'000) m_events.waitForEvents(100);
+        while (!loaded && clock.elapsed() < 20'000) m_events.waitForEvents(100);
+        return parsed(std::move(loaded).value_or(LoadedPage{"no answer", {}, {}}));
+    }
+    std::unique_ptr<Page> parsed(LoadedPage loaded)
+    {
+        auto page = std::make_unique<Page>();
+        page->failure = loaded.failure;
+        if (page->failure) return page;
+        try {
+            page->document = GumboHtmlParser().parse(loaded.body, loaded.contentType);
+        } catch (const Failure& failure) {
+            page->failure = failure.what();
+        }
         return page;
     }
-    std::unique_ptr<PageDocument> loadWord(const std::string& word)
+    std::unique_ptr<Page> loadWord(const std::string& word)
     {
         return load("http://" + server.host() + "/dictionary/" + word);
     }
-    static std::string h2Text(const PageDocument& page)
+    static std::string h2Text(const Page& page)
     {
-        const HtmlElement* h2 = page.getElementsByTagName("h2").item(0);
-        return h2 ? h2->innerText() : "(none)";
+        const std::vector<const HtmlElement*> h2 = page.elements("h2");
+        return h2.empty() ? "(none)" : h2.front()->innerText();
     }
 
     PageServer server;
@@ -43,8 +71,7 @@ protected:
 
 protected:
     QtEventLoop m_events;
-    WebDocumentFactory m_factory{options};
-    std::unique_ptr<HostDocument> m_host;
+    WebPageLoader m_loader{options};
 };
 
 TEST_F(WebDocuments, ElementsComeInDocumentOrderWithTheirClassTextAsWritten)
@@ -54,16 +81,14 @@ TEST_F(WebDocuments, ElementsComeInDocumentOrderWithTheirClassTextAsWritten)
     server.start();
     const auto page = loadWord("order");
     ASSERT_EQ(page->loadFailure(), std::nullopt);
-    const ElementCollection divs = page->getElementsByTagName("div");
-    ASSERT_EQ(divs.length(), 3);
-    EXPECT_EQ(divs.item(0)->className(), "a");
-    EXPECT_EQ(divs.item(1)->className(), " headword ");
-    EXPECT_EQ(divs.item(2)->className(), "");
-    EXPECT_EQ(divs.item(3), nullptr);
-    EXPECT_EQ(divs.item(-1), nullptr);
-    EXPECT_EQ(divs.item(0)->getElementsByTagName("h2").length(), 2);
-    EXPECT_EQ(divs.item(1)->getElementsByTagName("h2").item(1)->innerText(), "y");
-    EXPECT_EQ(divs.item(2)->getElementsByTagName("h2").item(0), nullptr);
+    const std::vector<const HtmlElement*> divs = page->elements("div");
+    ASSERT_EQ(divs.size(), 3u);
+    EXPECT_EQ(divs[0]->className(), "a");
+    EXPECT_EQ(divs[1]->className(), " headword ");
+    EXPECT_EQ(divs[2]->className(), "");
+    EXPECT_EQ(divs[0]->elementsByTagName("h2").size(), 2u);
+    EXPECT_EQ(divs[1]->elementsByTagName("h2").at(1)->innerText(), "y");
+    EXPECT_TRUE(divs[2]->elementsByTagName("h2").empty());
 }
 
 TEST_F(WebDocuments, InnerTextIsTheRenderedText)
@@ -102,9 +127,8 @@ TEST_F(WebDocuments, NotFoundIsAPageAndServerErrorsAreNot)
     EXPECT_EQ(gone->loadFailure(), std::nullopt);
     EXPECT_EQ(h2Text(*gone), "not here");
     const auto broken = loadWord("broken");
-    EXPECT_EQ(broken->readyState(), "complete");
     EXPECT_EQ(broken->loadFailure(), "the server answered HTTP 500");
-    EXPECT_EQ(broken->getElementsByTagName("h2").length(), 0);
+    EXPECT_TRUE(broken->elements("h2").empty());
 }
 
 TEST_F(WebDocuments, ConnectionRefusedResetAndSlowPagesCompleteAsNotLoaded)
@@ -186,12 +210,29 @@ TEST_F(WebDocuments, PagesInOtherCharsetsAreDecoded)
     EXPECT_EQ(h2Text(*loadWord("meta")), "\u201Cq\u201D");
 }
 
-TEST_F(WebDocuments, AddressesThatAreNotHttpCannotBeCreated)
+TEST_F(WebDocuments, AddressesThatAreNotHttpCannotBeLoaded)
 {
-    WebDocumentFactory factory;
-    auto host = factory.createHostDocument();
-    EXPECT_THROW(host->createDocumentFromUrl("file:///etc/passwd"), std::exception);
-    EXPECT_THROW(host->createDocumentFromUrl("http:///dictionary/x"), std::exception);
+    const auto never = [](LoadedPage) { ADD_FAILURE() << "no load may start"; };
+    EXPECT_THROW((void)m_loader.load("file:///etc/passwd", never), Failure);
+    EXPECT_THROW((void)m_loader.load("http:///dictionary/x", never), Failure);
+}
+
+TEST_F(WebDocuments, ADroppedLoadEndsAtOnceAndNeverAnswers)
+{
+    server.routes().Get("/dictionary/slow", [](const httplib::Request&, httplib::Response& r) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        r.set_content("<h2>late</h2>", "text/html");
+    });
+    server.start();
+    bool answered = false;
+    auto loading =
+        m_loader.load("http://" + server.host() + "/dictionary/slow", [&](LoadedPage) { answered = true; });
+    m_events.waitForEvents(50);
+    loading.reset();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 600) m_events.waitForEvents(50);
+    EXPECT_FALSE(answered);
 }
 
 // Pages a hostile server might send: each costs little, and only the ones past the bounds fail.
@@ -272,19 +313,21 @@ TEST_F(WebDocuments, PagesWaitingForAConnectionAreNotTimedWhileTheyWait)
         r.set_content("<h2>slow</h2>", "text/html");
     });
     server.start();
-    if (!m_host) m_host = m_factory.createHostDocument();
-    std::vector<std::unique_ptr<PageDocument>> pages;
-    for (int i = 0; i < 12; ++i)
-        pages.push_back(m_host->createDocumentFromUrl("http://" + server.host() + "/dictionary/slow" +
-                                                      std::to_string(i)));
+    std::vector<std::optional<LoadedPage>> pages(12);
+    std::vector<std::unique_ptr<PageLoad>> loads;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        loads.push_back(m_loader.load("http://" + server.host() + "/dictionary/slow" + std::to_string(i),
+                                      [&pages, i](LoadedPage page) { pages[i] = std::move(page); }));
     QElapsedTimer clock;
     clock.start();
     const auto complete = [&] {
-        return std::all_of(pages.begin(), pages.end(),
-                           [](const auto& page) { return page->readyState() == "complete"; });
+        return std::all_of(pages.begin(), pages.end(), [](const auto& page) { return page.has_value(); });
     };
     while (!complete() && clock.elapsed() < 20'000) m_events.waitForEvents(50);
-    for (const auto& page : pages) EXPECT_EQ(page->loadFailure(), std::nullopt); // 2 x 800 ms > 1500 ms limit
+    for (const auto& page : pages) {
+        ASSERT_TRUE(page.has_value());
+        EXPECT_EQ(page->failure, std::nullopt); // 2 x 800 ms > 1500 ms limit
+    }
 }
 
 TEST(ConnectionProbe, ConnectsToTheLocalTestServerAndNotToAClosedPort)

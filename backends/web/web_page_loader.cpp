@@ -1,9 +1,6 @@
-#include "backends/web/web_documents.h"
+#include "backends/web/web_page_loader.h"
 
 #include "backends/web/network_failure.h"
-#include "backends/web/page_bounds.h"
-#include "backends/web/page_charset.h"
-#include "backends/web/parsed_html.h"
 #include "common/failure.h"
 
 #include <QNetworkAccessManager>
@@ -18,10 +15,11 @@ namespace kestrova {
 
 namespace {
 
-class WebPage final : public QObject, public PageDocument {
+class WebPage final : public QObject, public PageLoad {
 public:
-    WebPage(QNetworkAccessManager& network, const QUrl& address, const WebOptions& options)
-        : m_limit(options.bodyLimitBytes)
+    WebPage(QNetworkAccessManager& network, const QUrl& address, const WebOptions& options,
+            std::function<void(LoadedPage)> done)
+        : m_limit(options.bodyLimitBytes), m_done(std::move(done))
     {
         QNetworkRequest request(address);
         request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromStdString(options.userAgent));
@@ -46,28 +44,16 @@ public:
         m_deadline.start(limit * 10);
     }
 
-    ~WebPage() override { close(); }
-
-    std::string readyState() const override { return m_parsed || m_failure ? "complete" : "loading"; }
-
-    ElementCollection getElementsByTagName(std::string_view tag) const override
-    {
-        return m_parsed ? m_parsed->getElementsByTagName(tag) : ElementCollection();
-    }
-
-    std::optional<std::string> loadFailure() const override { return m_failure; }
-
-    void close() override
+    ~WebPage() override
     {
         stopTransfer();
         delete m_reply; // outside the reply's own signals, so it can go at once
-        m_reply = nullptr;
     }
 
 private:
     void takeBody()
     {
-        if (!m_reply || m_failure) return;
+        if (!m_reply || m_ended) return;
         m_body += m_reply->readAll();
         if (m_body.size() > m_limit) fail("page larger than the limit");
     }
@@ -90,70 +76,53 @@ private:
         if (!m_reply->isFinished()) m_reply->abort();
     }
 
-    void fail(std::string reason)
+    // The callback comes last: it may drop this load.
+    void end(LoadedPage page)
     {
-        if (m_parsed || m_failure) return;
-        m_failure = std::move(reason);
+        if (m_ended) return;
+        m_ended = true;
         m_body.clear();
         stopTransfer();
+        std::function<void(LoadedPage)> done = std::move(m_done);
+        done(std::move(page));
     }
+
+    void fail(std::string reason) { end({std::move(reason), {}, {}}); }
 
     void finish()
     {
         takeBody();
-        if (!m_reply || m_failure) return;
+        if (!m_reply || m_ended) return;
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QNetworkReply::NetworkError error = m_reply->error();
         if (status >= 500) return fail("the server answered HTTP " + std::to_string(status));
         if (!pageArrived(status, error)) return fail(describeNetworkFailure(error));
         if (undecompressed()) return fail("the page could not be decompressed");
-        const std::string contentType =
-            m_reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
-        stopTransfer();
-        const std::string html = decodePage(
-            std::string_view(m_body.constData(), static_cast<std::size_t>(m_body.size())), contentType);
-        m_body.clear();
-        if (!withinBounds(html)) return fail("the page is too complex");
-        m_parsed.emplace(html);
+        LoadedPage page;
+        page.contentType = m_reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
+        page.body.assign(m_body.constData(), static_cast<std::size_t>(m_body.size()));
+        end(std::move(page));
     }
 
     QPointer<QNetworkReply> m_reply;
     QByteArray m_body;
     long long m_limit;
+    std::function<void(LoadedPage)> m_done;
     QTimer m_deadline;
     bool m_started = false;
-    std::optional<ParsedHtml> m_parsed;
-    std::optional<std::string> m_failure;
-};
-
-class WebHost final : public HostDocument {
-public:
-    explicit WebHost(const WebOptions& options) : m_options(options) {}
-
-    void setDesignMode(std::string_view mode) override
-    {
-        if (mode != "on" && mode != "off") throw Failure("Invalid argument");
-    }
-
-    std::unique_ptr<PageDocument> createDocumentFromUrl(const std::string& address) override
-    {
-        const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-        if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty()) {
-            throw Failure("Invalid address: " + address);
-        }
-        return std::make_unique<WebPage>(m_network, url, m_options);
-    }
-
-private:
-    WebOptions m_options;
-    QNetworkAccessManager m_network;
+    bool m_ended = false;
 };
 
 } // namespace
 
-std::unique_ptr<HostDocument> WebDocumentFactory::createHostDocument()
+std::unique_ptr<PageLoad> WebPageLoader::load(const std::string& address,
+                                              std::function<void(LoadedPage)> done)
 {
-    return std::make_unique<WebHost>(m_options);
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty()) {
+        throw Failure("Invalid address: " + address);
+    }
+    return std::make_unique<WebPage>(m_network, url, m_options, std::move(done));
 }
 
 } // namespace kestrova

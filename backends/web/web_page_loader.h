@@ -1,0 +1,32 @@
+#pragma once
+// Pages over HTTP: Qt Network does the transfer in the event loop the program already runs. Redirects
+// are followed (at most 5, never from https down to http), compressed bodies are accepted, and a page
+// past the time limit or the body limit, or answered with HTTP 500 or above, is a page that could not be
+// loaded, with its reason.
+
+#include "platform/page_loader.h"
+
+#include <QNetworkAccessManager>
+
+#include <memory>
+#include <string>
+
+namespace kestrova {
+
+struct WebOptions {
+    int timeLimitMilliseconds = 30'000;
+    long long bodyLimitBytes = 8LL * 1024 * 1024; // after decompression
+    std::string userAgent = "Kestrova/1.0";
+};
+
+class WebPageLoader final : public PageLoader {
+public:
+    explicit WebPageLoader(WebOptions options = {}) : m_options(std::move(options)) {}
+    std::unique_ptr<PageLoad> load(const std::string& address, std::function<void(LoadedPage)> done) override;
+
+private:
+    WebOptions m_options;
+    QNetworkAccessManager m_network;
+};
+
+} // namespace kestrova
