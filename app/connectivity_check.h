@@ -20,15 +20,6 @@ inline constexpr std::string_view kOfflineWarning = "You must be online to use t
 // "bytes from" (the Linux ping) or "bytes=" (the Windows one) anywhere, letter case ignored.
 bool pingReplied(std::string_view output);
 
-struct HostAndPort {
-    std::string host;
-    int port = 80;
-};
-
-// "host", "host:8080", "[::1]:8080", "https://host"; without a port, 443 for https and the default site
-// (reached over https), 80 otherwise.
-HostAndPort splitHostAndPort(std::string_view hostSetting);
-
 // True when the host answers a connection or a ping within the time limits.
 bool hostAnswers(const std::string& hostSetting, ProcessFactory& processes, ConnectionProbe& probe,
                  EventLoop& events);

@@ -1,6 +1,7 @@
 #include "app/dictionary_choice.h"
 
 #include "app/connectivity_check.h"
+#include "common/application_name.h"
 #include "lookup/dictionary_host.h"
 #include "model/settings_store.h"
 
@@ -8,6 +9,8 @@ namespace kestrova {
 
 std::string DictionaryChoice::checkText(const std::string& host)
 {
+    const auto address = parseDictionaryHost(host);
+    if (const HostError* error = std::get_if<HostError>(&address)) return asSentence(*error);
     const std::string named = dictionaryHostOrDefault(host);
     if (hostAnswers(named, m_services.processes, m_services.probe, m_services.events))
         return named + " answers.";
@@ -17,9 +20,19 @@ std::string DictionaryChoice::checkText(const std::string& host)
 std::optional<std::string> DictionaryChoice::choose(const std::string& currentHost)
 {
     const bool offline = currentHost == kOfflineHost;
-    const DictionarySetting current{offline ? std::string() : currentHost, offline};
-    const std::optional<DictionarySetting> chosen =
-        m_services.dialog.choose(current, [this](const std::string& host) { return checkText(host); });
+    DictionarySetting current{offline ? std::string() : currentHost, offline};
+    std::optional<DictionarySetting> chosen;
+    while (true) {
+        chosen =
+            m_services.dialog.choose(current, [this](const std::string& host) { return checkText(host); });
+        if (!chosen || chosen->offline) break;
+        const auto address = parseDictionaryHost(chosen->host);
+        const HostError* error = std::get_if<HostError>(&address);
+        if (!error) break;
+        m_services.messages.show(asSentence(*error), std::string(kApplicationTitle),
+                                 MessageIcon::Exclamation);
+        current = *chosen;
+    }
     if (!chosen) return std::nullopt;
     const std::string host = chosen->offline ? std::string(kOfflineHost) : chosen->host;
     writeSetting(m_services.settings, kDictionaryHostKey, host);

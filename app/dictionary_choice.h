@@ -5,6 +5,7 @@
 #include "platform/connection_probe.h"
 #include "platform/dictionary_dialog.h"
 #include "platform/event_loop.h"
+#include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/settings.h"
 
@@ -19,13 +20,15 @@ struct DictionaryChoiceServices {
     ProcessFactory& processes;
     ConnectionProbe& probe;
     EventLoop& events;
+    MessageBox& messages;
 };
 
 class DictionaryChoice {
 public:
     explicit DictionaryChoice(DictionaryChoiceServices services) : m_services(services) {}
 
-    // The host now in use ("offline" for the built-in dictionary); the new one once the user chose one.
+    // The host now in use ("offline" for the built-in dictionary); the new one once the user chose one. A
+    // host that is not [scheme://]host[:port] is refused with a message, and the dialog comes back with it.
     std::optional<std::string> choose(const std::string& currentHost);
     // What the check button says of a host.
     std::string checkText(const std::string& host);

@@ -45,6 +45,12 @@ std::string StartAndClose::load(WordList& words, ResultList& results)
 void StartAndClose::checkOnline(const std::string& dictionaryHost)
 {
     if (dictionaryHost == kOfflineHost) return;
+    const auto address = parseDictionaryHost(dictionaryHost);
+    if (const HostError* error = std::get_if<HostError>(&address)) {
+        m_services.messages.show(asSentence(*error) + " Choose another with Dictionary\u2026 (Ctrl+,).",
+                                 std::string(kApplicationTitle), MessageIcon::Exclamation);
+        return;
+    }
     warnUnlessHostAnswers(dictionaryHost, m_services.processes, m_services.probe, m_services.events,
                           m_services.messages);
 }

@@ -12,7 +12,7 @@ WindowCommands::WindowCommands(const WindowServices& s)
               m_reporter),
       m_lookup(m_words, m_results, {s.view, s.messages, s.pages, s.parser, s.events, s.programFolder},
                m_reporter),
-      m_dictionaryChoice({s.dictionaryDialog, s.settings, s.processes, s.probe, s.events})
+      m_dictionaryChoice({s.dictionaryDialog, s.settings, s.processes, s.probe, s.events, s.messages})
 {
 }
 

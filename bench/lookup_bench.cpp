@@ -61,7 +61,8 @@ void BM_Lookup200Words(benchmark::State& state)
         ErrorTrap trap(reporter, "bench");
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = cpuSeconds();
-        WebDictionary dictionary(documents, parser, server.host());
+        WebDictionary dictionary(documents, parser,
+                                 std::get<DictionaryAddress>(parseDictionaryHost(server.host())));
         SyllableLookup().run(trap, target, dictionary, events, window);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpu = cpuSeconds() - cpuStart;

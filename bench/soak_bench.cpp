@@ -114,7 +114,8 @@ int main(int argc, char* argv[])
     testing::SilentReporter reporter;
     ErrorTrap trap(reporter, "soak");
     SoakTarget target;
-    WebDictionary dictionary(documents, parser, server.host());
+    WebDictionary dictionary(documents, parser,
+                             std::get<DictionaryAddress>(parseDictionaryHost(server.host())));
     const auto start = std::chrono::steady_clock::now();
     const LookupSummary summary = SyllableLookup().run(trap, target, dictionary, events, 6);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

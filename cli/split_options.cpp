@@ -103,6 +103,11 @@ void readValues(const Parser& p, SplitOptions& options)
         if (options.host.empty()) throw std::invalid_argument("--host needs a host name");
         if (p.parser.isSet(p.offline) && options.host != kOfflineHost)
             throw std::invalid_argument("--host and --offline exclude each other");
+        if (options.host != kOfflineHost) {
+            const auto address = parseDictionaryHost(options.host);
+            if (const HostError* error = std::get_if<HostError>(&address))
+                throw std::invalid_argument(*error);
+        }
     }
     if (p.parser.isSet(p.offline)) options.host = std::string(kOfflineHost);
     if (p.parser.isSet(p.format)) options.format = formatNamed(p.parser.value(p.format).toStdString());

@@ -3,6 +3,7 @@
 // offline dictionary, any other host the web dictionary at that host, and no host the default site.
 
 #include "lookup/dictionary.h"
+#include "lookup/dictionary_address.h"
 #include "platform/page_loader.h"
 
 #include <memory>
@@ -10,9 +11,6 @@
 #include <string_view>
 
 namespace kestrova {
-
-inline constexpr std::string_view kDefaultDictionaryHost = "www.merriam-webster.com";
-inline constexpr std::string_view kOfflineHost = "offline";
 
 // The host a setting names: the default site when it is empty.
 std::string dictionaryHostOrDefault(std::string_view setting);
@@ -24,7 +22,8 @@ struct WebAccess {
 };
 
 // The web dictionary loads its pages through `web`; the offline one finds its lexicon beside the
-// program in `programFolder` or in the data folder.
+// program in `programFolder` or in the data folder. A host that is not [scheme://]host[:port] gives a
+// dictionary that answers every word with that reason.
 std::unique_ptr<Dictionary> dictionaryForHost(const std::string& host, WebAccess web,
                                               const std::string& programFolder);
 

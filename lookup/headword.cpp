@@ -1,7 +1,5 @@
 #include "lookup/headword.h"
 
-#include "lookup/dictionary_host.h"
-
 #include <array>
 
 namespace kestrova {
@@ -30,18 +28,9 @@ std::string percentEncodeSegment(std::string_view word)
     return out;
 }
 
-std::string pageAddress(std::string_view host, std::string_view word)
+std::string pageAddress(const DictionaryAddress& dictionary, std::string_view word)
 {
-    // The default site answers over https, so nobody on the way reads the word list or rewrites its pages;
-    // a host of the user's own keeps plain http unless it is written with "https://".
-    std::string base;
-    if (host.starts_with("https://") || host.starts_with("http://")) {
-        base = host;
-        while (base.ends_with('/')) base.pop_back();
-    } else {
-        base = (host == kDefaultDictionaryHost ? "https://" : "http://") + std::string(host);
-    }
-    return base + "/dictionary/" + percentEncodeSegment(word);
+    return dictionary.base() + "/dictionary/" + percentEncodeSegment(word);
 }
 
 std::string_view trimSpaces(std::string_view text)

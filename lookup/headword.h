@@ -1,6 +1,7 @@
 #pragma once
 // From a word to its page address, and from the headword on that page to a result row.
 
+#include "lookup/dictionary_address.h"
 #include "model/syllables.h"
 
 #include <optional>
@@ -9,9 +10,8 @@
 
 namespace kestrova {
 
-// The host's address + "/dictionary/" + the word as one percent-encoded path segment (UTF-8). The default
-// site is reached over https; another host over http, unless it is written as "https://host".
-std::string pageAddress(std::string_view host, std::string_view word);
+// The dictionary's address + "/dictionary/" + the word as one percent-encoded path segment (UTF-8).
+std::string pageAddress(const DictionaryAddress& dictionary, std::string_view word);
 std::string percentEncodeSegment(std::string_view word);
 
 // U+0020 only, from both ends.

@@ -80,10 +80,9 @@ DictionaryAnswer answerOf(const LoadedPage& page, const HtmlParser& parser)
 std::unique_ptr<PendingAnswer> WebDictionary::lookUp(const std::string& word, Answered answered)
 {
     const HtmlParser& parser = m_parser;
-    auto load =
-        m_pages.load(pageAddress(m_host, word), [&parser, answered = std::move(answered)](LoadedPage page) {
-            answered(answerOf(page, parser));
-        });
+    auto load = m_pages.load(
+        pageAddress(m_address, word),
+        [&parser, answered = std::move(answered)](LoadedPage page) { answered(answerOf(page, parser)); });
     return std::make_unique<PendingPage>(std::move(load));
 }
 

@@ -3,6 +3,7 @@
 // classic rule ("div.headword > h2"), or by the present-day one when the classic layout is not there.
 
 #include "lookup/dictionary.h"
+#include "lookup/dictionary_address.h"
 #include "platform/page_loader.h"
 
 #include <optional>
@@ -12,8 +13,8 @@ namespace kestrova {
 
 class WebDictionary final : public Dictionary {
 public:
-    WebDictionary(PageLoader& pages, const HtmlParser& parser, std::string host)
-        : m_pages(pages), m_parser(parser), m_host(std::move(host))
+    WebDictionary(PageLoader& pages, const HtmlParser& parser, DictionaryAddress address)
+        : m_pages(pages), m_parser(parser), m_address(std::move(address))
     {
     }
 
@@ -22,7 +23,7 @@ public:
 private:
     PageLoader& m_pages;
     const HtmlParser& m_parser;
-    std::string m_host;
+    DictionaryAddress m_address;
 };
 
 // The split of a parsed entry page's headword; nothing when the page has none.

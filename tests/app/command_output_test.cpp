@@ -117,7 +117,7 @@ TEST(ConnectivityCheck, WarnsUnlessThePingOutputHoldsAReply)
         warnUnlessHostAnswers("dict.example:8080", processes, probe, events, box);
         EXPECT_EQ(probe.asked, std::vector<std::string>{"dict.example:8080"});
         if (!c.startFails) {
-            EXPECT_EQ(processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 dict.example"});
+            EXPECT_EQ(processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 -- dict.example"});
         }
         ASSERT_EQ(box.shown.size(), c.warns ? 1u : 0u) << c.name;
         if (c.warns) {
@@ -152,18 +152,6 @@ TEST(ConnectivityCheck, AHostThatTakesTheConnectionNeedsNoPing)
     EXPECT_EQ(probe.asked, std::vector<std::string>{"www.merriam-webster.com:443"});
     EXPECT_TRUE(processes.commands.empty());
     EXPECT_TRUE(box.shown.empty());
-}
-
-TEST(ConnectivityCheck, HostSettingsAreReadWithTheirPorts)
-{
-    EXPECT_EQ(splitHostAndPort("localhost:8080").host, "localhost");
-    EXPECT_EQ(splitHostAndPort("localhost:8080").port, 8080);
-    EXPECT_EQ(splitHostAndPort("example.org").port, 80);
-    EXPECT_EQ(splitHostAndPort("[::1]:9000").host, "::1");
-    EXPECT_EQ(splitHostAndPort("[::1]:9000").port, 9000);
-    EXPECT_EQ(splitHostAndPort("host:x").port, 0);
-    EXPECT_EQ(splitHostAndPort("https://secure.example/").host, "secure.example");
-    EXPECT_EQ(splitHostAndPort("https://secure.example/").port, 443);
 }
 
 } // namespace

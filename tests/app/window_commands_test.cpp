@@ -31,7 +31,7 @@ TEST(WindowCommands, StartUpRunsEveryStepInItsOrder)
     EXPECT_TRUE(h.processes.commands.empty());
     h.form.windowShown();
     EXPECT_EQ(h.probe.asked, std::vector<std::string>{"www.merriam-webster.com:443"});
-    EXPECT_EQ(h.processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 www.merriam-webster.com"});
+    EXPECT_EQ(h.processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 -- www.merriam-webster.com"});
     EXPECT_EQ(h.journal.back(), "message You must be online to use this software accurately.");
     EXPECT_EQ(h.messages.shown[0].title, "Kestrova");
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::None);
@@ -238,6 +238,32 @@ TEST(WindowCommands, TheDictionaryIsChosenWithoutEditingFilesAndStoredInItsSetti
     h.dictionaryDialog.answer.reset(); // cancelled: nothing changes
     h.form.chooseDictionary();
     EXPECT_EQ(h.settings.values.at("Dictionary host"), "localhost:8080");
+}
+
+TEST(WindowCommands, AHostThatIsNotSchemeHostAndPortIsNamedAtStartAndRefusedInTheDialog)
+{
+    Harness h;
+    h.settings.values["Dictionary host"] = "127.0.0.1:8080/x?";
+    h.form.startUp();
+    h.form.windowShown();
+    const std::string refused = "The dictionary host '127.0.0.1:8080/x?' is not [scheme://]host[:port].";
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].text, refused + " Choose another with Dictionary\u2026 (Ctrl+,).");
+    EXPECT_TRUE(h.probe.asked.empty());
+    h.form.wordList().append("a");
+    h.form.startSplitting();
+    EXPECT_EQ(h.messages.shown.back().text, "Done.\n1 word could not be looked up (the dictionary host "
+                                            "'127.0.0.1:8080/x?' is not [scheme://]host[:port]): a");
+    EXPECT_TRUE(h.documents.requested.empty());
+
+    h.dictionaryDialog.firstAnswers = {DictionarySetting{"user:pw@host", false}};
+    h.dictionaryDialog.answer = DictionarySetting{"host.example:8080", false};
+    h.form.chooseDictionary();
+    EXPECT_EQ(h.messages.shown.back().text,
+              "The dictionary host 'user:pw@host' is not [scheme://]host[:port].");
+    ASSERT_EQ(h.dictionaryDialog.shown.size(), 2u);
+    EXPECT_EQ(h.dictionaryDialog.shown[1].host, "user:pw@host"); // the dialog comes back with the text kept
+    EXPECT_EQ(h.settings.values.at("Dictionary host"), "host.example:8080");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
@@ -114,10 +115,10 @@ TEST(BatchSession, UnreachableHostExitsWithOneAndSaysWhy)
 TEST(BatchSession, AFailureNamesTheWordItHappenedAt)
 {
     Batch batch;
-    EXPECT_EQ(batch.run({"--host", "bad host", "-w", "baby"}), 1);
+    EXPECT_EQ(batch.run({"--host", "127.0.0.1:" + std::to_string(closedPort()), "-w", "baby"}), 1);
     EXPECT_EQ(batch.errors.str(),
-              "kestrova-split: 'baby': Invalid address: http://bad host/dictionary/baby (at step 110)\n"
-              "kestrova-split: 1 word could not be looked up (its page could not be created): baby\n");
+              "kestrova-split: 'baby': connection refused\n"
+              "kestrova-split: 1 word could not be looked up (connection refused): baby\n");
 }
 
 TEST(BatchSession, BadUsageIsOneLine)
@@ -126,6 +127,12 @@ TEST(BatchSession, BadUsageIsOneLine)
     EXPECT_THROW(parseSplitOptions({"--format", "xml"}), std::invalid_argument);
     EXPECT_THROW(parseSplitOptions({"--frobnicate"}), std::invalid_argument);
     EXPECT_THROW(parseSplitOptions({"--host"}), std::invalid_argument);
+    EXPECT_THAT(
+        [] {
+            parseSplitOptions({"--host", "bad host"});
+        },
+        ::testing::ThrowsMessage<std::invalid_argument>(
+            "the dictionary host 'bad host' is not [scheme://]host[:port]"));
     EXPECT_EQ(parseSplitOptions({"--offline"}).host, "offline");
     const SplitOptions options = parseSplitOptions({"--jobs=3", "--", "-w"});
     EXPECT_EQ(options.jobs, 3);

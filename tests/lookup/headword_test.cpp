@@ -47,11 +47,8 @@ TEST(Headword, TrimsOnlyThePlainSpaceAndDropsZeroWidthMarks)
 
 TEST(Headword, EncodesTheWordAsOnePathSegment)
 {
-    EXPECT_EQ(pageAddress("example.org", "baby"), "http://example.org/dictionary/baby");
-    EXPECT_EQ(pageAddress("www.merriam-webster.com", "baby"),
-              "https://www.merriam-webster.com/dictionary/baby");
-    EXPECT_EQ(pageAddress("https://example.org/", "baby"), "https://example.org/dictionary/baby");
-    EXPECT_EQ(pageAddress("h:8080", " New Hampshire "), "http://h:8080/dictionary/%20New%20Hampshire%20");
+    EXPECT_EQ(pageAddress({"http", "h", 8080}, " New Hampshire "),
+              "http://h:8080/dictionary/%20New%20Hampshire%20");
     EXPECT_EQ(percentEncodeSegment("a/b?c#d%e"), "a%2Fb%3Fc%23d%25e");
     EXPECT_EQ(percentEncodeSegment("tab\there\x01"), "tab%09here%01");
     EXPECT_EQ(percentEncodeSegment("caf\xC3\xA9"), "caf%C3%A9");

@@ -60,7 +60,7 @@ struct Harness {
     }
     LookupSummary run(int ahead = 6)
     {
-        WebDictionary dictionary(documents, parser, "dict");
+        WebDictionary dictionary(documents, parser, {"http", "dict", 80});
         return SyllableLookup().run(trap, target, dictionary, events, ahead);
     }
 };
@@ -196,7 +196,7 @@ TEST(SyllableLookup, WordsRemovedDuringTheRunEndItCleanlyAndASecondRunIsIgnored)
     Harness h;
     h.target.words = {"a", "b", "c", "d"};
     for (auto w : {"a", "b", "c", "d"}) h.page(w, classic(std::string(w) + "·1"), 2);
-    WebDictionary dictionary(h.documents, h.parser, "dict");
+    WebDictionary dictionary(h.documents, h.parser, {"http", "dict", 80});
     SyllableLookup lookup;
     bool nestedRan = false;
     h.events.onEvents = [&] {

@@ -192,8 +192,12 @@ public:
     {
         shown.push_back(current);
         if (checkHost) checked = check(*checkHost);
-        return answer;
+        if (firstAnswers.empty()) return answer;
+        const std::optional<DictionarySetting> first = firstAnswers.front();
+        firstAnswers.pop_front();
+        return first;
     }
+    std::deque<std::optional<DictionarySetting>> firstAnswers; // given before `answer`, once each
     std::optional<DictionarySetting> answer;
     std::optional<std::string> checkHost;
     std::string checked;
