@@ -36,7 +36,7 @@ std::vector<std::string> splitCommandLine(std::string_view commandLine)
     return words;
 }
 
-std::string CaptureCommandOutput(ProcessFactory& processes, EventLoop& events, std::string_view commandLine,
+std::string captureCommandOutput(ProcessFactory& processes, EventLoop& events, std::string_view commandLine,
                                  bool captureStandardOutput, bool captureStandardError,
                                  bool /*convertFromOem*/, std::optional<int> timeLimitMilliseconds)
 {

@@ -24,7 +24,7 @@ std::vector<std::string> splitCommandLine(std::string_view commandLine);
 // still running past it is killed and the output so far returned. Where there is no console code
 // page of its own, the bytes are UTF-8, or Windows-1252 when they are not valid UTF-8, whatever
 // convertFromOem says.
-std::string CaptureCommandOutput(ProcessFactory& processes, EventLoop& events, std::string_view commandLine,
+std::string captureCommandOutput(ProcessFactory& processes, EventLoop& events, std::string_view commandLine,
                                  bool captureStandardOutput, bool captureStandardError, bool convertFromOem,
                                  std::optional<int> timeLimitMilliseconds = std::nullopt);
 

@@ -37,7 +37,7 @@ bool hostAnswers(const std::string& hostSetting, ProcessFactory& processes, Conn
     // ping's options all the same.
     const std::string command = "ping -n -c 1 -W 2 -- " + at->host;
     return pingReplied(
-        CaptureCommandOutput(processes, events, command, true, false, true, kPingTimeLimitMilliseconds));
+        captureCommandOutput(processes, events, command, true, false, true, kPingTimeLimitMilliseconds));
 }
 
 void warnUnlessHostAnswers(const std::string& hostSetting, ProcessFactory& processes, ConnectionProbe& probe,

@@ -13,9 +13,10 @@ namespace kestrova {
 void FileCommands::loadWordFile(ErrorTrap& t, int step, const std::string& path)
 {
     t.step(step, [&] {
-        LoadWordFile([this](std::span<const std::string_view> words) { m_words.appendAll(words); }, path,
-                     m_services.messages,
-                     [this](std::size_t words, std::size_t bytes) { m_words.reserve(words, bytes); });
+        kestrova::loadWordFile(
+            [this](std::span<const std::string_view> words) { m_words.appendAll(words); }, path,
+            m_services.messages,
+            [this](std::size_t words, std::size_t bytes) { m_words.reserve(words, bytes); });
     });
 }
 
@@ -65,14 +66,14 @@ void FileCommands::saveResultsText()
     if (!path) return; // 116
     rememberFolderOf(*path);
     t.step(118, [&] { m_services.view.setPointerMode(PointerMode::Busy); });
-    t.step(120, [&] { SaveResultsText(m_results, *path, m_services.events, m_services.files); });
+    t.step(120, [&] { kestrova::saveResultsText(m_results, *path, m_services.events, m_services.files); });
     t.step(122, [&] { m_services.view.setPointerMode(PointerMode::Default); });
 }
 
 void FileCommands::copyResults()
 {
     ErrorTrap t(m_reporter, commandLocation("PushButton5_Click"));
-    t.step(106, [&] { CopyResultsToClipboard(m_results, m_services.clipboard, m_services.events); });
+    t.step(106, [&] { copyResultsToClipboard(m_results, m_services.clipboard, m_services.events); });
 }
 
 void FileCommands::exportSpreadsheet()

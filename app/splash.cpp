@@ -23,7 +23,7 @@ double SteadyClock::seconds() const
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void Pause(double seconds, EventLoop& events, const MonotonicClock& clock)
+void pause(double seconds, EventLoop& events, const MonotonicClock& clock)
 {
     const double start = clock.seconds();
     while (true) {
@@ -52,10 +52,10 @@ Splash::Splash(SplashView& view, SettingsBackend& settings, EventLoop& events, c
     : m_view(view), m_settings(settings), m_events(events), m_clock(clock),
       m_programFolder(std::move(programFolder)), m_pauseSeconds(pauseSeconds)
 {
-    m_view.onCheckBoxClick = [this] { Check1_Click(); };
+    m_view.onCheckBoxClick = [this] { showAgainClicked(); };
 }
 
-void Splash::SplashShow()
+void Splash::show()
 {
     // Read as a number; text that is not a number counts as 0, so the window shows.
     if (leadingNumber(readSetting(m_settings, kShowAgainKey, "0")) != 0) return;
@@ -74,11 +74,11 @@ void Splash::SplashShow()
                     {0, h - 10, 10000, h - 10});
     m_view.showNonModal();
     moveToScreenCentre(m_view);
-    Pause(m_pauseSeconds, m_events, m_clock);
+    pause(m_pauseSeconds, m_events, m_clock);
     m_view.hide();
 }
 
-void Splash::Check1_Click()
+void Splash::showAgainClicked()
 {
     writeSetting(m_settings, kShowAgainKey, m_view.checkBoxChecked() ? "1" : "0");
 }

@@ -11,7 +11,7 @@
 namespace kestrova {
 
 // Waits the given seconds by a clock that does not jump back, letting the event loop run meanwhile.
-void Pause(double seconds, EventLoop& events, const MonotonicClock& clock);
+void pause(double seconds, EventLoop& events, const MonotonicClock& clock);
 
 class SteadyClock final : public MonotonicClock {
 public:
@@ -27,10 +27,10 @@ public:
            std::string programFolder, double pauseSeconds = 4);
 
     // Shows the picture, waits, hides the window; returns at once when switched off or without a picture.
-    void SplashShow();
+    void show();
 
 private:
-    void Check1_Click();
+    void showAgainClicked();
 
     SplashView& m_view;
     SettingsBackend& m_settings;

@@ -24,7 +24,7 @@ std::string StartAndClose::load(WordList& words, ResultList& results)
     const std::string cursor = m_services.programFolder + "/HAND-M.CUR";
     if (fileExists(cursor)) view.loadCustomPointer(cursor);
     maybeShowHomePage(m_services.random, m_services.shell);
-    m_services.splash.SplashShow();
+    m_services.splash.show();
 
     words.addColumn(" Words");
     words.setColumnWidth(0, 7000);

@@ -88,7 +88,7 @@ void BM_LoadWordFileIntoTheListControl(benchmark::State& state)
 
         const long before = peakKilobytes();
         const auto start = std::chrono::steady_clock::now();
-        LoadWordFile([&](std::span<const std::string_view> batch) { words.appendAll(batch); }, path, box,
+        loadWordFile([&](std::span<const std::string_view> batch) { words.appendAll(batch); }, path, box,
                      [&](std::size_t count, std::size_t bytes) { words.reserve(count, bytes); });
         QApplication::processEvents(); // the control lays out and paints the long list
         figures.load = seconds(start);
@@ -124,7 +124,7 @@ void BM_SaveAMillionResultRows(benchmark::State& state)
     PosixFileSystem files;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        SaveResultsText(results, folder.file("results.txt"), events, files);
+        saveResultsText(results, folder.file("results.txt"), events, files);
         figures.save = seconds(start);
 
         const std::string bytes = testing::readFile(folder.file("results.txt"));

@@ -143,7 +143,7 @@ void MainWindow::setTabOrder()
                               &button(WindowButton::LoadWordFiles),
                               &button(WindowButton::ClearWords),
                               &button(WindowButton::StartSplitting),
-                              &button(WindowButton::SaveResultsText),
+                              &button(WindowButton::saveResultsText),
                               &button(WindowButton::SaveSpreadsheet),
                               &button(WindowButton::ClearResults),
                               m_displayOptionFrame,
@@ -210,7 +210,7 @@ void MainWindow::attach(WindowCommands& form)
         {WindowButton::ClearResults, &WindowCommands::clearResults},
         {WindowButton::StartSplitting, &WindowCommands::startSplitting},
         {WindowButton::LoadWordFiles, &WindowCommands::loadWordFiles},
-        {WindowButton::SaveResultsText, &WindowCommands::saveResultsText},
+        {WindowButton::saveResultsText, &WindowCommands::saveResultsText},
         {WindowButton::CopyResults, &WindowCommands::copyResults},
         {WindowButton::SaveSpreadsheet, &WindowCommands::exportSpreadsheet},
     };

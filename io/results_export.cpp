@@ -4,13 +4,13 @@
 
 namespace kestrova {
 
-void SaveResultsText(const ListSource& results, const std::string& path, EventLoop& events, FileSystem& files)
+void saveResultsText(const ListSource& results, const std::string& path, EventLoop& events, FileSystem& files)
 {
     const std::string table = resultsTableText(results, &events);
     writeFileAtomically(files, path, table);
 }
 
-void CopyResultsToClipboard(const ListSource& results, Clipboard& clipboard, EventLoop& events)
+void copyResultsToClipboard(const ListSource& results, Clipboard& clipboard, EventLoop& events)
 {
     if (results.rowCount() == 0) return;
     const std::string text = clipboardText(results, &events);

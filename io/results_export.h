@@ -12,10 +12,10 @@ namespace kestrova {
 
 // Builds the whole table in memory, then writes it atomically: a failure at any point leaves an
 // existing file exactly as it was.
-void SaveResultsText(const ListSource& results, const std::string& path, EventLoop& events,
+void saveResultsText(const ListSource& results, const std::string& path, EventLoop& events,
                      FileSystem& files);
 
 // An empty list leaves the clipboard alone; otherwise it is cleared and given the checked rows.
-void CopyResultsToClipboard(const ListSource& results, Clipboard& clipboard, EventLoop& events);
+void copyResultsToClipboard(const ListSource& results, Clipboard& clipboard, EventLoop& events);
 
 } // namespace kestrova

@@ -335,7 +335,7 @@ void readWordFile(const std::string& path, const AppendWords& append, const Rese
     if (skipped > 0) file.reportSkipped(skipped);
 }
 
-void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages,
+void loadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages,
                   const ReserveRoom& reserve)
 {
     if (!fileExists(path)) {

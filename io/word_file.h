@@ -43,7 +43,7 @@ void readWordFile(const std::string& path, const AppendWords& append, const Rese
 // Appends the words of the file. A missing file shows "File not found" and reads nothing; any other
 // failure throws, after the words read before it were appended. reserve, when given, hears of the
 // number of words before the first is appended.
-void LoadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages,
+void loadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages,
                   const ReserveRoom& reserve = {});
 
 } // namespace kestrova

@@ -78,7 +78,7 @@ TEST(Splash, ShowsTheFirstPictureByNameFramedAndCentredThenHidesIt)
     folder.write("Splash/.hidden.png", "picture");
     std::filesystem::create_directories(folder.path() / "Splash" / "aaa-folder");
     SplashHarness h(folder.path().string());
-    h.splash.SplashShow();
+    h.splash.show();
     EXPECT_EQ(h.journal, (std::vector<std::string>{"splash caption Kestrova", "splash picture alpha.png",
                                                    "splash shown", "splash hidden"}));
     EXPECT_EQ(h.view.window.width, 6000);
@@ -114,13 +114,13 @@ TEST(Splash, NothingShowsWhenSwitchedOffOrWithoutAPicture)
         SplashHarness h(c.folder.path().string());
         if (c.showAgain) h.settings.values["ShowAgain"] = *c.showAgain;
         if (!c.loadable) h.view.picture.reset();
-        h.splash.SplashShow();
+        h.splash.show();
         EXPECT_EQ(std::count(h.journal.begin(), h.journal.end(), "splash shown"), 0) << c.name;
         EXPECT_EQ(h.events.waits, 0) << c.name;
     }
     SplashHarness wordy(withPicture.path().string());
     wordy.settings.values["ShowAgain"] = "yes"; // not a number: counts as 0, so the window shows
-    wordy.splash.SplashShow();
+    wordy.splash.show();
     EXPECT_EQ(std::count(wordy.journal.begin(), wordy.journal.end(), "splash shown"), 1);
 }
 
@@ -138,7 +138,7 @@ TEST(Splash, PauseRunsTheEventLoopUntilTheTimeHasPassed)
 {
     CountingEventLoop events;
     SteppingClock clock(0.1);
-    Pause(1.0, events, clock);
+    pause(1.0, events, clock);
     EXPECT_GE(events.waits, 8);
     EXPECT_LE(events.waits, 10);
 }

@@ -22,7 +22,7 @@ protected:
     std::string run(const std::string& command, bool out = true, bool err = false,
                     std::optional<int> limit = std::nullopt)
     {
-        return CaptureCommandOutput(processes, events, command, out, err, true, limit);
+        return captureCommandOutput(processes, events, command, out, err, true, limit);
     }
     QtProcessFactory processes;
     QtEventLoop events;
@@ -133,7 +133,7 @@ TEST(ConnectivityCheck, APipeThatCannotBeMadeGivesTheEmptyTextAndTheWarning)
     ScriptedProcesses processes;
     processes.pipeFails = true;
     CountingEventLoop events;
-    EXPECT_EQ(CaptureCommandOutput(processes, events, "ping x", true, false, true), "");
+    EXPECT_EQ(captureCommandOutput(processes, events, "ping x", true, false, true), "");
     ScriptedMessageBox box;
     ScriptedProbe probe;
     warnUnlessHostAnswers("dict.example", processes, probe, events, box);

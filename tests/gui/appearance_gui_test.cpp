@@ -137,7 +137,7 @@ TEST(AppearanceGui, TheRealSplashWindowShowsAPictureAtItsNaturalSize)
     SteppingClock clock(1);
     SplashWindow window;
     Splash splash(window, settings, events, clock, folder.path().string(), 0.5);
-    splash.SplashShow();
+    splash.show();
     EXPECT_FALSE(window.isVisible()); // hidden again, not destroyed
     EXPECT_EQ(window.windowTitle(), "Kestrova");
     EXPECT_EQ(window.size(), QSize(120, 90 + 20));
@@ -156,7 +156,7 @@ TEST(AppearanceGui, AFileThatIsNoPictureShowsNoWindow)
     SteppingClock clock(1);
     SplashWindow window;
     Splash splash(window, settings, events, clock, folder.path().string());
-    splash.SplashShow();
+    splash.show();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), "Kestrova"); // the caption is set before the picture is tried
 }

@@ -72,10 +72,10 @@ TEST(ClipboardCopy, EmptyListLeavesTheClipboardAndNoCheckedRowEmptiesIt)
 {
     MemoryClipboard clipboard;
     CountingEventLoop events;
-    CopyResultsToClipboard(results({}), clipboard, events);
+    copyResultsToClipboard(results({}), clipboard, events);
     EXPECT_EQ(clipboard.text, "previous");
     EXPECT_EQ(clipboard.clears, 0);
-    CopyResultsToClipboard(results({{"ab", "1", false}}), clipboard, events);
+    copyResultsToClipboard(results({{"ab", "1", false}}), clipboard, events);
     EXPECT_EQ(clipboard.clears, 1);
     EXPECT_EQ(clipboard.text, "");
 }

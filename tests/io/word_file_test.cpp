@@ -156,12 +156,12 @@ TEST(WordFile, MissingFileSaysSoOnceAndUnreadableFileThrows)
     const AppendWords append = [&](std::span<const std::string_view> got) {
         words.insert(words.end(), got.begin(), got.end());
     };
-    LoadWordFile(append, folder.file("missing.txt"), box);
+    loadWordFile(append, folder.file("missing.txt"), box);
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, "File not found");
     EXPECT_EQ(box.shown[0].title, "Kestrova");
     EXPECT_EQ(box.shown[0].icon, MessageIcon::None);
-    EXPECT_THROW(LoadWordFile(append, folder.path().string(), box), std::exception); // a folder
+    EXPECT_THROW(loadWordFile(append, folder.path().string(), box), std::exception); // a folder
     EXPECT_TRUE(words.empty());
 }
 
