@@ -2,7 +2,7 @@
 
 #include "common/application_name.h"
 #include "common/leading_number.h"
-#include "common/window_helpers.h"
+#include "io/file_exists.h"
 #include "model/settings_store.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ void Splash::show()
     m_view.setLines({0, 0, 0, 10000}, {0, 0, 10000, 0}, {w - 10, 0, w - 10, 10000},
                     {0, h - 10, 10000, h - 10});
     m_view.showNonModal();
-    moveToScreenCentre(m_view);
+    m_view.centreOnScreen();
     pause(m_pauseSeconds, m_events, m_clock);
     m_view.hide();
 }

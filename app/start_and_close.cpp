@@ -3,22 +3,17 @@
 #include "app/appearance.h"
 #include "app/connectivity_check.h"
 #include "common/application_name.h"
-#include "common/window_helpers.h"
+#include "io/file_exists.h"
 #include "lookup/dictionary_host.h"
 #include "model/settings_store.h"
 
 namespace kestrova {
 
-void centreWindow(MainWindowView& window)
-{
-    moveToScreenCentre(window);
-}
-
 std::string StartAndClose::load(WordList& words, ResultList& results)
 {
     MainWindowView& view = m_services.view;
     applyAppearance(m_services.style, view, m_services.programFolder);
-    centreWindow(view);
+    view.centreOnScreen();
     view.setTitle(std::string(kApplicationTitle));
     view.setApplicationIcon();
     const std::string cursor = m_services.programFolder + "/HAND-M.CUR";

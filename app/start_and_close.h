@@ -48,6 +48,4 @@ private:
     StartupServices m_services;
 };
 
-void centreWindow(MainWindowView& window);
-
 } // namespace kestrova

@@ -1,5 +1,7 @@
 #include "gui/main_window.h"
 
+#include "gui/screen_centre.h"
+
 #include "app/appearance.h"
 #include "app/window_commands.h"
 #include "gui/app_icon.h"
@@ -229,25 +231,9 @@ void MainWindow::setApplicationIcon()
     setWindowIcon(applicationIcon());
 }
 
-Size MainWindow::outerSize() const
+void MainWindow::centreOnScreen()
 {
-    const QRect frame = frameGeometry();
-    return {twips(frame.width()), twips(frame.height())};
-}
-
-Size MainWindow::screenSize() const
-{
-    const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!current) return outerSize();
-    const QRect whole = current->geometry();
-    return {twips(whole.width()), twips(whole.height())};
-}
-
-void MainWindow::move(int left, int top)
-{
-    const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QPoint origin = current ? current->geometry().topLeft() : QPoint();
-    QWidget::move(origin + QPoint(pixels(left), pixels(top)));
+    kestrova::centreOnScreen(*this);
 }
 
 bool MainWindow::displayOptionChecked() const

@@ -34,9 +34,7 @@ public:
 
     void setTitle(const std::string& title) override;
     void setApplicationIcon() override;
-    Size outerSize() const override;
-    Size screenSize() const override;
-    void move(int left, int top) override;
+    void centreOnScreen() override;
     bool displayOptionChecked() const override;
     void setDisplayOptionChecked(bool checked) override;
     void setProgress(int value) override;

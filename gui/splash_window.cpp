@@ -1,4 +1,6 @@
 #include "gui/splash_window.h"
+
+#include "gui/screen_centre.h"
 #include "gui/twips.h"
 
 #include <QCheckBox>
@@ -71,21 +73,9 @@ void SplashWindow::setLines(const Line& left, const Line& top, const Line& right
     update();
 }
 
-Size SplashWindow::screenSize() const
+void SplashWindow::centreOnScreen()
 {
-    const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!current) return outerSize();
-    return {twips(current->geometry().width()), twips(current->geometry().height())};
-}
-
-Size SplashWindow::outerSize() const
-{
-    return {twips(frameGeometry().width()), twips(frameGeometry().height())};
-}
-
-void SplashWindow::move(int left, int top)
-{
-    QWidget::move(pixels(left), pixels(top));
+    kestrova::centreOnScreen(*this);
 }
 
 bool SplashWindow::checkBoxChecked() const

@@ -25,9 +25,7 @@ public:
     int checkBoxHeight() const override;
     void setCheckBoxTop(int top) override;
     void setLines(const Line& left, const Line& top, const Line& right, const Line& bottom) override;
-    Size screenSize() const override;
-    Size outerSize() const override;
-    void move(int left, int top) override;
+    void centreOnScreen() override;
     void showNonModal() override { show(); }
     void hide() override { QWidget::hide(); }
     bool checkBoxChecked() const override;

@@ -3,7 +3,7 @@
 #include "common/application_name.h"
 #include "common/failure.h"
 #include "common/utf8.h"
-#include "common/window_helpers.h"
+#include "io/file_exists.h"
 
 #include <array>
 #include <cerrno>

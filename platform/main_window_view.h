@@ -18,10 +18,8 @@ public:
     virtual ~MainWindowView() = default;
     virtual void setTitle(const std::string& title) = 0;
     virtual void setApplicationIcon() = 0;
-    // Sizes and positions in twips.
-    virtual Size outerSize() const = 0;
-    virtual Size screenSize() const = 0;
-    virtual void move(int left, int top) = 0;
+    // Moves the window, by its outer frame, to the middle of its screen.
+    virtual void centreOnScreen() = 0;
     // Changing the state runs the box's click handling, as a click would.
     virtual bool displayOptionChecked() const = 0;
     virtual void setDisplayOptionChecked(bool checked) = 0;

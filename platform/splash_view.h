@@ -26,9 +26,8 @@ public:
     virtual int checkBoxHeight() const = 0;
     virtual void setCheckBoxTop(int top) = 0;
     virtual void setLines(const Line& left, const Line& top, const Line& right, const Line& bottom) = 0;
-    virtual Size screenSize() const = 0;
-    virtual Size outerSize() const = 0;
-    virtual void move(int left, int top) = 0;
+    // Moves the window, by its outer frame, to the middle of its screen.
+    virtual void centreOnScreen() = 0;
     virtual void showNonModal() = 0;
     virtual void hide() = 0;
     virtual bool checkBoxChecked() const = 0;

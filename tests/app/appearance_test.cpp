@@ -80,14 +80,13 @@ TEST(Splash, ShowsTheFirstPictureByNameFramedAndCentredThenHidesIt)
     SplashHarness h(folder.path().string());
     h.splash.show();
     EXPECT_EQ(h.journal, (std::vector<std::string>{"splash caption Kestrova", "splash picture alpha.png",
-                                                   "splash shown", "splash hidden"}));
+                                                   "splash shown", "splash centred", "splash hidden"}));
     EXPECT_EQ(h.view.window.width, 6000);
     EXPECT_EQ(h.view.window.height, 4800); // the picture and the 300-twip strip
     EXPECT_EQ(h.view.checkTop, 4800 - 285 - 20);
     ASSERT_EQ(h.view.lines.size(), 4u);
     EXPECT_EQ(h.view.lines[2].x1, 5990);
     EXPECT_EQ(h.view.lines[3].y1, 4790);
-    EXPECT_EQ(h.view.position.width, (19200 - 6000) / 2);
     EXPECT_GE(h.events.waits, 15); // four seconds of a clock that moves a quarter second a look
 }
 

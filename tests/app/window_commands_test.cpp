@@ -24,10 +24,10 @@ TEST(WindowCommands, StartUpRunsEveryStepInItsOrder)
     const std::string at = folder.path().string();
     // The screen is 1920 x 1080 pixels; the window's outer size 8160 x 9810 twips. The connectivity check
     // waits until the window is on screen.
-    EXPECT_EQ(h.journal, (std::vector<std::string>{"button face", "style " + at + "/x/o.cjs",
-                                                   "move 10320,3195", "title Kestrova", "icon",
-                                                   "cursor " + at + "/HAND-M.CUR", "splash caption Kestrova",
-                                                   "splash picture a.png", "splash shown", "splash hidden"}));
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"button face", "style " + at + "/x/o.cjs", "centre",
+                                                   "title Kestrova", "icon", "cursor " + at + "/HAND-M.CUR",
+                                                   "splash caption Kestrova", "splash picture a.png",
+                                                   "splash shown", "splash centred", "splash hidden"}));
     EXPECT_TRUE(h.processes.commands.empty());
     h.form.windowShown();
     EXPECT_EQ(h.probe.asked, std::vector<std::string>{"www.merriam-webster.com:443"});
@@ -55,7 +55,7 @@ TEST(WindowCommands, FirstStartWithoutOptionalFilesShowsNothingAndStoresNothing)
 {
     Harness h;
     h.form.startUp();
-    EXPECT_EQ(h.journal, (std::vector<std::string>{"move 10320,3195", "title Kestrova", "icon"}));
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"centre", "title Kestrova", "icon"}));
     EXPECT_TRUE(h.settings.writes.empty());
     EXPECT_FALSE(h.view.checked);
     EXPECT_EQ(h.form.wordList().count(), 0);

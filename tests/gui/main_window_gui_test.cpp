@@ -14,6 +14,7 @@
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "gui/list_control.h"
 #include "gui/main_window.h"
+#include "gui/screen_centre.h"
 #include "gui/splash_window.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/page_server.h"
@@ -151,6 +152,17 @@ TEST(MainWindowGui, EveryControlStandsWhereTheLayoutTablePutsIt)
     EXPECT_EQ(p.window.palette().color(QPalette::Window), QColor(Qt::white));
     for (int size : {32, 48, 128, 256})
         EXPECT_TRUE(p.window.windowIcon().availableSizes().contains(QSize(size, size)));
+}
+
+TEST(MainWindowGui, TheWindowStartsInTheMiddleOfItsScreenByItsFrame)
+{
+    Program p;
+    const QRect screen = p.window.screen()->geometry();
+    const QRect frame = p.window.frameGeometry();
+    // Within the frame the platform adds once the window is shown.
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 2);
+    EXPECT_EQ(centredTopLeft(QRect(100, 0, 1920, 1080), QSize(536, 655)), QPoint(100 + 692, 212));
 }
 
 TEST(MainWindowGui, ListsShowTheirColumnsWidthsAndTooltip)

@@ -39,11 +39,6 @@ void ScriptedView::setTitle(const std::string& title)
     m_journal.push_back("title " + title);
 }
 
-void ScriptedView::move(int left, int top)
-{
-    m_journal.push_back("move " + std::to_string(left) + "," + std::to_string(top));
-}
-
 void ScriptedView::setDisplayOptionChecked(bool on)
 {
     const bool changed = on != checked;

@@ -107,9 +107,7 @@ public:
     explicit ScriptedView(std::vector<std::string>& journal) : m_journal(journal) {}
     void setTitle(const std::string& title) override;
     void setApplicationIcon() override { m_journal.push_back("icon"); }
-    Size outerSize() const override { return {8040 + 120, 9360 + 450}; }
-    Size screenSize() const override { return {1920 * 15, 1080 * 15}; }
-    void move(int left, int top) override;
+    void centreOnScreen() override { m_journal.push_back("centre"); }
     bool displayOptionChecked() const override { return checked; }
     void setDisplayOptionChecked(bool on) override;
     void setProgress(int value) override;
@@ -249,9 +247,7 @@ public:
     {
         lines = {l, t, r, b};
     }
-    Size screenSize() const override { return {19200, 14400}; }
-    Size outerSize() const override { return window; }
-    void move(int left, int top) override { position = {left, top}; }
+    void centreOnScreen() override { m_journal.push_back("splash centred"); }
     void showNonModal() override { m_journal.push_back("splash shown"); }
     void hide() override { m_journal.push_back("splash hidden"); }
     bool checkBoxChecked() const override { return checked; }
@@ -260,7 +256,6 @@ public:
     Size image, window;
     int checkTop = 0;
     std::vector<Line> lines;
-    Size position;
     bool checked = false;
 
 private:

@@ -1,14 +1,9 @@
-#include "common/window_helpers.h"
+#include "io/file_exists.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace kestrova {
-
-Position centredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight)
-{
-    return {(screenWidth - windowWidth) / 2, (screenHeight - windowHeight) / 2};
-}
 
 bool fileExists(const std::string& path)
 {
