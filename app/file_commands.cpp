@@ -27,7 +27,7 @@ void FileCommands::loadWordFiles()
     t.step(108, [&] {
         paths = m_services.dialogs.openWordFiles(readSetting(m_services.settings, kLastFolderKey, ""));
     });
-    if (paths.empty()) return; // 112
+    if (paths.empty()) return; // 112: the user cancelled
     rememberFolderOf(paths.front());
     loadChosenFiles(t, paths);
 }
@@ -42,10 +42,11 @@ void FileCommands::openWordFiles(const std::vector<std::string>& paths)
 void FileCommands::loadChosenFiles(ErrorTrap& t, const std::vector<std::string>& paths)
 {
     t.step(114, [&] { m_services.view.setPointerMode(PointerMode::Busy); });
-    if (paths.size() == 1) {            // 116
-        loadWordFile(t, 120, paths[0]); // 118, 120
+    // 116 to 134: one file is reported at step 120, each of several at step 134.
+    if (paths.size() == 1) {
+        loadWordFile(t, 120, paths[0]);
     } else {
-        for (const std::string& path : paths) loadWordFile(t, 134, path); // 122 to 134
+        for (const std::string& path : paths) loadWordFile(t, 134, path);
     }
     t.step(138, [&] { m_services.view.setPointerMode(PointerMode::Default); });
 }
@@ -63,7 +64,7 @@ void FileCommands::saveResultsText()
     t.step(112, [&] {
         path = m_services.dialogs.saveResultsPath(readSetting(m_services.settings, kLastFolderKey, ""));
     });
-    if (!path) return; // 116
+    if (!path) return; // 116: the user cancelled
     rememberFolderOf(*path);
     t.step(118, [&] { m_services.view.setPointerMode(PointerMode::Busy); });
     t.step(120, [&] { kestrova::saveResultsText(m_results, *path, m_services.events, m_services.files); });

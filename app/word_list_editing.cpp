@@ -9,7 +9,7 @@ void WordListEditing::addOneWord()
     ErrorTrap t(m_reporter, commandLocation("PushButton6_Click"));
     std::string word;
     t.step(100, [&] { word = m_input.ask("Enter word to add: ", std::string(kApplicationTitle)); });
-    if (word.empty()) return; // 102
+    if (word.empty()) return; // 102: cancelled, or nothing typed
     // 104: the plain space breaks the one-word rule; so does ";", which parts the words when the list is
     // stored, so that a word never comes back as two after a restart.
     if (word.find_first_of(" ;") != std::string::npos) {

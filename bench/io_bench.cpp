@@ -117,7 +117,7 @@ void BM_SaveAMillionResultRows(benchmark::State& state)
     addResultsColumns(results);
     for (int i = 1; i <= kResultRows; ++i) {
         const std::string split = "syl·la·ble" + std::to_string(i % 1000);
-        results.append({split, {split, 3, 3}, false});
+        results.append(testing::foundRow(split, split, 3));
         results.setChecked(i - 1, i % 10 != 0);
     }
     QtEventLoop events;

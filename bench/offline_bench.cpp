@@ -96,7 +96,8 @@ std::optional<Syllables> patternSplit(const Hyphenator& patterns, const std::str
 {
     const WordLetters letters = readLetters(word);
     const std::vector<bool> breaks = patterns.breaksAfter(letters.letters);
-    Syllables result{"", 1};
+    Syllables result;
+    result.count = 1;
     std::size_t from = 0;
     for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
         if (!breaks[i]) continue;

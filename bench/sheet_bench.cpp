@@ -5,6 +5,7 @@
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "io/spreadsheet_export.h"
 #include "model/result_list.h"
+#include "tests/support/scripted.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -46,7 +47,7 @@ void BM_SpreadsheetExport(benchmark::State& state)
     addResultsColumns(results);
     for (int r = 1; r <= rows; ++r) {
         const std::string split = "syl·la·ble" + std::to_string(r);
-        results.append({split, {split, 3, 3}, false});
+        results.append(testing::foundRow(split, split, 3));
     }
     for (auto _ : state) {
         NotingLauncher launcher;

@@ -20,7 +20,7 @@ public:
 
     void write(std::string_view text);
     // Puts everything written in place; false (with `failure` set) when it could not be written.
-    bool commit();
+    [[nodiscard]] bool commit();
     // Leaves the output file as it was.
     void discard() { m_file.reset(); }
     const std::string& failure() const { return m_failure; }

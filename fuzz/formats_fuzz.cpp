@@ -31,8 +31,11 @@ std::vector<WordOutcome> outcomesFrom(const std::string& input)
         outcome.word = fields[0];
         const int status = record.empty() ? 0 : static_cast<unsigned char>(record[0]) % 3;
         outcome.status = static_cast<WordStatus>(status);
-        if (outcome.status == WordStatus::Found)
-            outcome.split = Syllables{fields[1], static_cast<int>(record.size())};
+        if (outcome.status == WordStatus::Found) {
+            outcome.syllables.emplace();
+            outcome.syllables->split = fields[1];
+            outcome.syllables->count = static_cast<int>(record.size());
+        }
         if (outcome.status == WordStatus::Failed) outcome.reason = fields[2];
         outcomes.push_back(outcome);
     }
@@ -42,8 +45,9 @@ std::vector<WordOutcome> outcomesFrom(const std::string& input)
 Record expected(const WordOutcome& o)
 {
     const char* names[] = {"found", "not-found", "failed"};
-    return {o.word, o.split ? o.split->split : "", o.split ? std::to_string(o.split->count) : "",
-            names[static_cast<int>(o.status)], o.status == WordStatus::Failed ? o.reason : ""};
+    return {o.word, o.syllables ? o.syllables->split : "",
+            o.syllables ? std::to_string(o.syllables->count) : "", names[static_cast<int>(o.status)],
+            o.status == WordStatus::Failed ? o.reason : ""};
 }
 
 std::vector<Record> parseCsv(const std::string& text)

@@ -6,6 +6,6 @@
 namespace kestrova {
 
 // True exactly when the path's last-modified time can be read; every failure gives false, silently.
-bool fileExists(const std::string& path);
+[[nodiscard]] bool fileExists(const std::string& path);
 
 } // namespace kestrova

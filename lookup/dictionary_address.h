@@ -28,7 +28,7 @@ using HostError = std::string;
 
 // The address a web host setting names (empty: the default site); a HostError for anything that is not
 // [SCHEME://]HOST[:PORT].
-std::variant<DictionaryAddress, HostError> parseDictionaryHost(std::string_view setting);
+[[nodiscard]] std::variant<DictionaryAddress, HostError> parseDictionaryHost(std::string_view setting);
 
 // An error as a message box says it: a capital first and a full stop after.
 std::string asSentence(const HostError& error);

@@ -24,9 +24,9 @@ std::string removeZeroWidth(std::string_view text);
 // characters, bidirectional controls and zero-width characters are removed. Nothing for text longer than
 // a headword can be (kLongestHeadword characters), which is no headword.
 inline constexpr std::size_t kLongestHeadword = 200;
-std::optional<std::string> cleanHeadword(std::string_view text);
+[[nodiscard]] std::optional<std::string> cleanHeadword(std::string_view text);
 
 // One leading "1"-"9" removed, every U+0020 made a middle dot, pieces counted (0 for an empty split).
-Syllables headwordToSplit(std::string_view headword);
+[[nodiscard]] Syllables headwordToSplit(std::string_view headword);
 
 } // namespace kestrova

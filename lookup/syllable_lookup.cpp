@@ -149,7 +149,7 @@ private:
         m_target.wordDone(outcome);
     }
 
-    // 136 to 148.
+    // 136 to 142: the row shows the word too when the display option is ticked as it is added.
     void addRow(const std::string& word, const Syllables& syllables)
     {
         bool ticked = false;
@@ -172,7 +172,7 @@ LookupSummary SyllableLookup::run(ErrorTrap& trap, LookupTarget& target, Diction
 
     trap.step(100, [&] { target.clearResults(); });
     trap.step(102, [&] { target.setBusy(true); });
-    dictionary.prepare(trap); // 104
+    dictionary.prepare(trap); // 104: the offline lexicon loads here, and reports here when it cannot
     int count = 0;
     trap.step(106, [&] { count = target.wordCount(); });
 

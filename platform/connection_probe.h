@@ -10,7 +10,7 @@ public:
     virtual ~ConnectionProbe() = default;
     // True when a TCP connection to the port opens within the time. The window's events are processed
     // while it waits.
-    virtual bool connects(const std::string& host, int port, int milliseconds) = 0;
+    [[nodiscard]] virtual bool connects(const std::string& host, int port, int milliseconds) = 0;
 };
 
 } // namespace kestrova

@@ -14,8 +14,8 @@ class ChildProcess {
 public:
     virtual ~ChildProcess() = default; // kills a child still running and reaps it
     // False when the program cannot be started.
-    virtual bool start(const std::string& program, const std::vector<std::string>& arguments,
-                       CapturedStreams streams) = 0;
+    [[nodiscard]] virtual bool start(const std::string& program, const std::vector<std::string>& arguments,
+                                     CapturedStreams streams) = 0;
     // Blocks until output arrives, the pipe closes or the time is up. Returns the bytes read (at most
     // size), 0 when every writer has closed the pipe, -1 when the time ran out first.
     virtual long read(char* buffer, std::size_t size, int milliseconds) = 0;

@@ -21,13 +21,7 @@ struct Harness : ScriptedForm {
         for (int row = 0; row < form.wordList().count(); ++row) out.emplace_back(form.wordList().text(row));
         return out;
     }
-    void result(const char* split, int count)
-    {
-        Syllables syllables;
-        syllables.split = split;
-        syllables.count = count;
-        form.resultList().append({split, syllables, false});
-    }
+    void result(const char* split, int count) { form.resultList().append(foundRow(split, split, count)); }
 };
 
 TEST(FileCommands, CancellingTheOpenDialogChangesNothingNotEvenThePointer)

@@ -67,7 +67,8 @@ TEST(WindowCommands, StartUpLoadsTheHandPointerOnlyWhenTheFileExists)
     folder.write("HAND-M.CUR", "cursor");
     Harness h(0.5, folder.path().string());
     h.form.startUp();
-    EXPECT_EQ(h.journal[3], "cursor " + folder.file("HAND-M.CUR"));
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"centre", "title Kestrova", "icon",
+                                                   "cursor " + folder.file("HAND-M.CUR")}));
 }
 
 struct StoredShowWord {
@@ -158,7 +159,7 @@ TEST(WindowCommands, ClearingOneListLeavesTheOtherAndTheProgressBar)
     Harness h;
     h.form.startUp();
     h.form.addSampleWords();
-    const ResultRow baby{"baby", {"ba·by", 2, 2}, false};
+    const ResultRow baby = foundRow("baby", "ba·by", 2);
     h.form.resultList().append(baby);
     h.view.progressValue = 40;
     h.form.clearResults();

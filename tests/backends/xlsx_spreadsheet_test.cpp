@@ -69,10 +69,7 @@ ResultList resultsOf(std::initializer_list<Row> rows)
     ResultList list;
     addResultsColumns(list);
     for (const Row& each : rows) {
-        Syllables syllables;
-        syllables.split = each.split;
-        syllables.count = each.count;
-        list.append({each.split, syllables, false});
+        list.append(foundRow(each.split, each.split, each.count));
         list.setChecked(list.count() - 1, each.checked);
     }
     return list;

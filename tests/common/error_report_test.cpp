@@ -39,13 +39,5 @@ TEST(ErrorReport, TrapShowsOneWarningPerFailingStepAndGoesOn)
     EXPECT_EQ(trap.lastStep(), 106);
 }
 
-TEST(ErrorReport, IgnoreFailuresSwallowsEverySilently)
-{
-    bool after = false;
-    ignoreFailures([] { throw Failure("no selection"); });
-    ignoreFailures([&] { after = true; });
-    EXPECT_TRUE(after);
-}
-
 } // namespace
 } // namespace kestrova

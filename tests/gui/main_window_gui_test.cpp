@@ -215,7 +215,7 @@ TEST(MainWindowGui, TheResultsFollowNewRowsOnlyWhileTheLastRowIsInView)
 {
     Program p;
     ResultList& results = p.form.resultList();
-    const auto add = [&] { results.append({"row", {"row", 1, 1}, false}); };
+    const auto add = [&] { results.append(foundRow("row", "row", 1)); };
     for (int i = 0; i < 100; ++i) add();
     QScrollBar& bar = *p.window.resultsList().verticalScrollBar();
     EXPECT_EQ(bar.value(), bar.maximum()); // following
@@ -356,7 +356,7 @@ TEST(MainWindowGuiDeathTest, TheModelTesterStopsOnAModelThatMiscountsItsRows)
 TEST(MainWindowGui, ResultRowsShowCheckBoxesTheUserCanClear)
 {
     Program p;
-    p.form.resultList().append({"baby", {"ba·by", 2, 2}, false});
+    p.form.resultList().append(foundRow("baby", "ba·by", 2));
     QAbstractItemModel& model = *p.window.resultsList().model();
     EXPECT_EQ(model.data(model.index(0, 1)).toString(), "2");
     EXPECT_EQ(model.data(model.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
@@ -542,7 +542,7 @@ TEST(MainWindowGui, SaveAndCopyTheResultsThroughTheRealDialogAndClipboard)
     folder.write("results.txt", "old");
     Program p;
     for (auto [text, count] : {std::pair{"ab", 1}, {"abcd", 10}})
-        p.form.resultList().append({text, {text, count, count}, false});
+        p.form.resultList().append(foundRow(text, text, count));
     QString title;
     chooseInNextFileDialog(folder.path().string(), "results.txt", nullptr, &title);
     answerNextQuestion(QMessageBox::Yes);
@@ -561,7 +561,7 @@ TEST(MainWindowGui, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
     TempFolder folder;
     folder.write("notes.txt", "my notes");
     Program p;
-    p.form.resultList().append({"ab", {"ab", 1, 1}, false});
+    p.form.resultList().append(foundRow("ab", "ab", 1));
     QString asked;
     chooseInNextFileDialog(folder.path().string(), "notes"); // the .txt comes from the filter
     answerNextQuestion(QMessageBox::No, &asked, [] {

@@ -17,10 +17,7 @@ struct Export {
     Export() { addResultsColumns(list); }
     void row(const char* split, int count, bool checked)
     {
-        Syllables syllables;
-        syllables.split = split;
-        syllables.count = count;
-        list.append({split, syllables, false});
+        list.append(foundRow(split, split, count));
         list.setChecked(list.count() - 1, checked);
     }
     void run()

@@ -1,6 +1,7 @@
 #include "common/failure.h"
 #include "model/result_list.h"
 #include "model/word_list.h"
+#include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,6 @@ std::vector<std::string> texts(const ListSource& list)
     std::vector<std::string> out;
     for (int row = 0; row < list.rowCount(); ++row) out.push_back(list.cellText(row, 0));
     return out;
-}
-
-ResultRow found(std::string word, std::string split, int count, bool showsWord = false)
-{
-    Syllables syllables;
-    syllables.split = std::move(split);
-    syllables.count = count;
-    return {std::move(word), syllables, showsWord};
 }
 
 TEST(WordList, OutOfRangeRowsFailAndChangeNothing)
@@ -35,7 +28,8 @@ TEST(WordList, OutOfRangeRowsFailAndChangeNothing)
 TEST(ResultList, RemovingAMiddleRowMovesTheLaterRowsUpWithTheirValuesAndMarks)
 {
     ResultList list;
-    for (int i = 0; i < 5; ++i) list.append(found("w" + std::to_string(i), "s" + std::to_string(i), i));
+    for (int i = 0; i < 5; ++i)
+        list.append(testing::foundRow("w" + std::to_string(i), "s" + std::to_string(i), i));
     list.setChecked(3, false);
     list.remove(2);
     EXPECT_EQ(texts(list), (std::vector<std::string>{"s0", "s1", "s3", "s4"}));
@@ -48,8 +42,8 @@ TEST(ResultList, RemovingAMiddleRowMovesTheLaterRowsUpWithTheirValuesAndMarks)
 TEST(ResultList, ARowShowsItsTrimmedWordOnlyWhenTheOptionWasTickedAsItWasAdded)
 {
     ResultList list;
-    list.append(found("  baby ", "ba·by", 2, true));
-    list.append(found("baby", "ba·by", 2, false));
+    list.append(testing::foundRow("  baby ", "ba·by", 2, true));
+    list.append(testing::foundRow("baby", "ba·by", 2, false));
     EXPECT_EQ(texts(list), (std::vector<std::string>{"baby - ba·by", "ba·by"}));
     EXPECT_EQ(list.row(0).word, "  baby "); // the value keeps the word as it stood
 }

@@ -2,6 +2,7 @@
 // Small scripted implementations of the platform interfaces, for what a test cannot drive for real.
 
 #include "app/home_page.h"
+#include "model/result_list.h"
 #include "platform/clipboard.h"
 #include "platform/connection_probe.h"
 #include "platform/dictionary_dialog.h"
@@ -23,6 +24,16 @@
 #include <vector>
 
 namespace kestrova::testing {
+
+// A result row of a word found with this split and count, as the dictionary's division gives them.
+inline ResultRow foundRow(std::string word, std::string split, int count, bool showsWord = false)
+{
+    Syllables syllables;
+    syllables.split = std::move(split);
+    syllables.count = count;
+    syllables.pieces = count;
+    return {std::move(word), std::move(syllables), showsWord};
+}
 
 // The whole text of the error report a handler shows for a failure at a step.
 std::string errorReport(std::string_view description, std::string_view handler, int step);
