@@ -136,16 +136,9 @@ TEST(WordFile, LineEndingsEncodingsAndByteOrderMark)
                                                            "caf\xC3\xA9" + ending);
         EXPECT_EQ(wordsOfFile(path), expected) << ending;
     }
-    EXPECT_EQ(wordsOfFile(folder.write("bom.txt", "\xEF\xBB\xBF"
-                                                  "one two\r\nthree caf\xC3\xA9")),
-              expected);
-    EXPECT_EQ(wordsOfFile(folder.write("cp.txt", "one two\r\nthree caf\xE9")), expected);
+    for (const char* file : {"utf8-with-mark.txt", "windows-1252.txt", "utf-16le.txt", "utf-16be.txt"})
+        EXPECT_EQ(wordsOfFile(testDataPath(std::string("words/") + file)), expected) << file;
     EXPECT_EQ(wordsOfFile(folder.write("mark-only.txt", "\xEF\xBB\xBF\n")), std::vector<std::string>{});
-    const std::string utf16le("\xFF\xFEo\0n\0e\0 \0t\0w\0o\0\r\0\n\0t\0h\0r\0e\0e\0 \0c\0a\0f\0\xE9\0", 40);
-    EXPECT_EQ(wordsOfFile(folder.write("wide.txt", utf16le)), expected);
-    std::string utf16be = utf16le;
-    for (std::size_t i = 0; i + 1 < utf16be.size(); i += 2) std::swap(utf16be[i], utf16be[i + 1]);
-    EXPECT_EQ(wordsOfFile(folder.write("wide-be.txt", utf16be)), expected);
 }
 
 TEST(WordFile, MissingFileSaysSoOnceAndUnreadableFileThrows)

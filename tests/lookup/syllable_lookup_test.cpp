@@ -4,6 +4,7 @@
 #include "lookup/web_dictionary.h"
 #include "tests/support/scripted.h"
 #include "tests/support/scripted_pages.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -74,14 +75,7 @@ TEST(SyllableLookup, FirstMatchingHeadwordDecidesAndOthersAreSkipped)
 {
     Harness h;
     h.target.words = {"two", "noh2", "case", "classes", "missing", "homograph", "nested", "empty"};
-    h.page("two", classic("first·one") + classic("sec·ond"));
-    h.page("noh2", "<div class=\"headword\"><h1>no</h1></div>" + classic("lat·er"));
-    h.page("case", "<div class=\"Headword\"><h2>up·per</h2></div>");
-    h.page("classes", "<div class=\"headword main\"><h2>two·class</h2></div>");
-    h.page("missing", "<p>no such word</p>");
-    h.page("homograph", classic("<sup>1</sup>ex&#183;am&middot;ple"));
-    h.page("nested", classic("<span><b>ba</b><i>&#xB7;</i>by</span> <!-- c --> "));
-    h.page("empty", classic(""));
+    for (const std::string& word : h.target.words) h.page(word, goldenFile("pages/" + word + ".html"));
     h.run();
     EXPECT_EQ(h.target.rows, (std::vector<Row>{{"first·one", "2", true},
                                                {"lat·er", "2", true},
@@ -97,9 +91,7 @@ TEST(SyllableLookup, PresentDayLayoutIsTriedOnlyWhenTheClassicFindsNothing)
 {
     Harness h;
     h.target.words = {"today", "earlier", "both"};
-    h.page("today", "<h1>today</h1><span class=\"word-syllables-entry\">to\u200B·day</span>");
-    h.page("earlier", "<span class=\"other\">x</span><span class=\"word-syllables\">ear·li·er</span>");
-    h.page("both", "<span class=\"word-syllables-entry\">new</span>" + classic("clas·sic"));
+    for (const std::string& word : h.target.words) h.page(word, goldenFile("pages/" + word + ".html"));
     h.run();
     EXPECT_EQ(h.target.rows,
               (std::vector<Row>{{"to·day", "2", true}, {"ear·li·er", "3", true}, {"clas·sic", "2", true}}));

@@ -8,9 +8,14 @@
 
 namespace kestrova::testing {
 
+std::string testDataPath(const std::string& name)
+{
+    return std::string(KESTROVA_TEST_DATA) + "/" + name;
+}
+
 std::string goldenFile(const std::string& name)
 {
-    return readFile(std::string(KESTROVA_TEST_DATA) + "/" + name);
+    return readFile(testDataPath(name));
 }
 
 TempFolder::TempFolder()

@@ -9,6 +9,8 @@ namespace kestrova::testing {
 
 // The text of an expected-output file of tests/data/.
 std::string goldenFile(const std::string& name);
+// The path of a file in tests/data.
+std::string testDataPath(const std::string& name);
 
 class TempFolder {
 public:
