@@ -17,10 +17,10 @@ std::string DictionaryChoice::checkText(const std::string& host)
     return named + " does not answer. Check the network connection, or use the built-in offline dictionary.";
 }
 
-std::optional<std::string> DictionaryChoice::choose(const std::string& currentHost)
+std::optional<LookupChoice> DictionaryChoice::choose(const LookupChoice& now)
 {
-    const bool offline = currentHost == kOfflineHost;
-    DictionarySetting current{offline ? std::string() : currentHost, offline};
+    const bool offline = now.host == kOfflineHost;
+    DictionarySetting current{offline ? std::string() : now.host, offline, now.rule == CountRule::Division};
     std::optional<DictionarySetting> chosen;
     while (true) {
         chosen =
@@ -35,8 +35,10 @@ std::optional<std::string> DictionaryChoice::choose(const std::string& currentHo
     }
     if (!chosen) return std::nullopt;
     const std::string host = chosen->offline ? std::string(kOfflineHost) : chosen->host;
+    const CountRule rule = chosen->countDivisions ? CountRule::Division : CountRule::Spoken;
     writeSetting(m_services.settings, kDictionaryHostKey, host);
-    return dictionaryHostOrDefault(host);
+    writeCountRule(m_services.settings, rule);
+    return LookupChoice{dictionaryHostOrDefault(host), rule};
 }
 
 } // namespace kestrova

@@ -2,6 +2,7 @@
 // Choosing the dictionary without editing files: the dialog shows the "Dictionary host" setting, checks
 // a host on request, and stores what the user chose.
 
+#include "app/lookup_command.h"
 #include "platform/connection_probe.h"
 #include "platform/dictionary_dialog.h"
 #include "platform/event_loop.h"
@@ -27,9 +28,9 @@ class DictionaryChoice {
 public:
     explicit DictionaryChoice(DictionaryChoiceServices services) : m_services(services) {}
 
-    // The host now in use ("offline" for the built-in dictionary); the new one once the user chose one. A
-    // host that is not [scheme://]host[:port] is refused with a message, and the dialog comes back with it.
-    std::optional<std::string> choose(const std::string& currentHost);
+    // The dictionary now in use; the new one once the user chose one, stored in the settings. A host that
+    // is not [scheme://]host[:port] is refused with a message, and the dialog comes back with it.
+    std::optional<LookupChoice> choose(const LookupChoice& current);
     // What the check button says of a host.
     std::string checkText(const std::string& host);
 

@@ -44,14 +44,15 @@ LookupCommand::LookupCommand(const WordList& words, ResultList& results, LookupS
                              ErrorReporter& reporter)
     : m_words(words), m_results(results), m_services(std::move(services)), m_reporter(reporter)
 {
-    useHost(std::string(kDefaultDictionaryHost));
+    use({std::string(kDefaultDictionaryHost), CountRule::Spoken});
 }
 
-void LookupCommand::useHost(const std::string& host)
+void LookupCommand::use(const LookupChoice& choice)
 {
     if (m_lookup.running()) return;
-    m_host = dictionaryHostOrDefault(host);
-    m_dictionary = dictionaryForHost(m_host, {m_services.pages, m_services.parser}, m_services.programFolder);
+    m_choice = {dictionaryHostOrDefault(choice.host), choice.rule};
+    m_dictionary = dictionaryForHost(m_choice.host, {m_services.pages, m_services.parser, m_choice.rule},
+                                     m_services.programFolder);
 }
 
 void LookupCommand::start(const std::function<bool()>& ended)

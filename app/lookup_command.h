@@ -26,14 +26,21 @@ struct LookupServices {
     std::string programFolder; // where the offline dictionary's lexicon is looked for
 };
 
+// The dictionary the runs use: a host ("offline" for the built-in dictionary) and the web dictionary's count.
+struct LookupChoice {
+    std::string host;
+    CountRule rule = CountRule::Spoken;
+};
+
 class LookupCommand {
 public:
     LookupCommand(const WordList& words, ResultList& results, LookupServices services,
                   ErrorReporter& reporter);
 
-    // The dictionary host the runs use; "offline" selects the built-in offline dictionary.
-    void useHost(const std::string& host);
-    const std::string& host() const { return m_host; }
+    // Ignored during a run.
+    void use(const LookupChoice& choice);
+    const std::string& host() const { return m_choice.host; }
+    const LookupChoice& choice() const { return m_choice; }
 
     // A second start during a run does nothing; `ended` tells the run that the program is ending.
     void start(const std::function<bool()>& ended);
@@ -45,7 +52,7 @@ private:
     ResultList& m_results;
     LookupServices m_services;
     ErrorReporter& m_reporter;
-    std::string m_host;
+    LookupChoice m_choice;
     std::unique_ptr<Dictionary> m_dictionary;
     SyllableLookup m_lookup;
     bool m_stopRequested = false;

@@ -9,7 +9,7 @@
 
 namespace kestrova {
 
-std::string StartAndClose::load(WordList& words, ResultList& results)
+LookupChoice StartAndClose::load(WordList& words, ResultList& results)
 {
     MainWindowView& view = m_services.view;
     applyAppearance(m_services.style, view, m_services.programFolder);
@@ -34,7 +34,7 @@ std::string StartAndClose::load(WordList& words, ResultList& results)
     const std::vector<std::string> restored = restoreWordList(m_services.settings);
     const std::vector<std::string_view> pieces(restored.begin(), restored.end());
     words.appendAll(pieces);
-    return readSetting(m_services.settings, kDictionaryHostKey, "");
+    return {readSetting(m_services.settings, kDictionaryHostKey, ""), readCountRule(m_services.settings)};
 }
 
 void StartAndClose::checkOnline(const std::string& dictionaryHost)

@@ -3,6 +3,7 @@
 // the one setting the window changes while it runs.
 
 #include "app/home_page.h"
+#include "app/lookup_command.h"
 #include "app/splash.h"
 #include "model/result_list.h"
 #include "model/word_list.h"
@@ -37,8 +38,8 @@ class StartAndClose {
 public:
     explicit StartAndClose(StartupServices services) : m_services(std::move(services)) {}
 
-    // Every start-up step in order; returns the dictionary host the settings name.
-    std::string load(WordList& words, ResultList& results);
+    // Every start-up step in order; returns the dictionary the settings name.
+    LookupChoice load(WordList& words, ResultList& results);
     // Once the window is on screen: whether the dictionary host answers (the offline one needs no check).
     void checkOnline(const std::string& dictionaryHost);
     void queryUnload(const WordList& words);

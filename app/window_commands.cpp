@@ -18,7 +18,7 @@ WindowCommands::WindowCommands(const WindowServices& s)
 
 void WindowCommands::startUp()
 {
-    m_lookup.useHost(m_startAndClose.load(m_words, m_results));
+    m_lookup.use(m_startAndClose.load(m_words, m_results));
 }
 
 } // namespace kestrova

@@ -76,8 +76,8 @@ public:
     // "Dictionary…" (the window's context menu, Ctrl+,).
     void chooseDictionary()
     {
-        if (const std::optional<std::string> host = m_dictionaryChoice.choose(m_lookup.host()))
-            m_lookup.useHost(*host);
+        if (const std::optional<LookupChoice> chosen = m_dictionaryChoice.choose(m_lookup.choice()))
+            m_lookup.use(*chosen);
     }
     void loadWordFiles() { m_files.loadWordFiles(); }
     // Word files dropped on the window, or named on the command line.

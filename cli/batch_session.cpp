@@ -228,8 +228,8 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
     BatchTarget target(words, results, options.showWord, streams,
                        streams.progressOnTerminal && !options.quiet, state);
-    const std::unique_ptr<Dictionary> dictionary =
-        dictionaryForHost(options.host, {services.pages, services.parser}, services.programFolder);
+    const std::unique_ptr<Dictionary> dictionary = dictionaryForHost(
+        options.host, {services.pages, services.parser, options.count}, services.programFolder);
     const LookupSummary summary =
         SyllableLookup().run(trap, target, *dictionary, services.events, options.jobs);
     for (const std::string& line : summaryLines(summary)) streams.errors << kProgram << line << "\n";

@@ -10,10 +10,10 @@ namespace kestrova {
 
 namespace {
 
-using Fields = std::array<std::string, 5>;
+using Fields = std::array<std::string, 9>;
 Fields fieldNames()
 {
-    return {"word", "split", "syllables", "status", "reason"};
+    return {"word", "split", "syllables", "status", "reason", "pieces", "stress", "pronunciation", "source"};
 }
 
 const char* statusName(WordStatus status)
@@ -31,13 +31,34 @@ const char* statusName(WordStatus status)
 
 Fields fields(const WordOutcome& outcome)
 {
-    return {outcome.word, outcome.syllables ? outcome.syllables->split : "",
-            outcome.syllables ? std::to_string(outcome.syllables->count) : "", statusName(outcome.status),
-            outcome.status == WordStatus::Failed ? outcome.reason : ""};
+    const std::optional<Syllables>& found = outcome.syllables;
+    const auto number = [](std::optional<int> value) {
+        return value ? std::to_string(*value) : std::string();
+    };
+    return {outcome.word,
+            found ? found->split : "",
+            found ? std::to_string(found->count) : "",
+            statusName(outcome.status),
+            outcome.status == WordStatus::Failed ? outcome.reason : "",
+            number(found ? std::optional(found->pieces) : std::nullopt),
+            number(found ? found->stress : std::nullopt),
+            found ? found->pronunciation : "",
+            found ? std::string(sourceName(found->source)) : ""};
 }
 
-std::string csvField(std::string_view text)
+// A spreadsheet program reads a field that begins with one of these as a formula; a leading "'" makes it
+// text (OWASP's advice for CSV injection).
+std::string notAFormula(std::string_view text)
 {
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        return "'" + std::string(text);
+    return std::string(text);
+}
+
+std::string csvField(std::string_view field)
+{
+    const std::string safe = notAFormula(field);
+    const std::string_view text = safe;
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
     std::string out = "\"";
     for (char c : text) {
@@ -47,10 +68,10 @@ std::string csvField(std::string_view text)
     return out + '"';
 }
 
-std::string tsvField(std::string_view text)
+std::string tsvField(std::string_view field)
 {
     std::string out;
-    for (char c : text) out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+    for (char c : notAFormula(field)) out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
     return out;
 }
 
@@ -81,8 +102,13 @@ std::string jsonRecord(const WordOutcome& outcome)
     out += ", \"split\": " + (outcome.syllables ? jsonString(outcome.syllables->split) : "null");
     out += ", \"syllables\": " + (outcome.syllables ? std::to_string(outcome.syllables->count) : "null");
     out += ", \"status\": " + jsonString(statusName(outcome.status));
-    return out + ", \"reason\": " + jsonString(outcome.status == WordStatus::Failed ? outcome.reason : "") +
-           "}";
+    out += ", \"reason\": " + jsonString(outcome.status == WordStatus::Failed ? outcome.reason : "");
+    const std::optional<Syllables>& found = outcome.syllables;
+    out += ", \"pieces\": " + (found ? std::to_string(found->pieces) : "null");
+    out += ", \"stress\": " + (found && found->stress ? std::to_string(*found->stress) : "null");
+    const bool pronounced = found && !found->pronunciation.empty();
+    out += ", \"pronunciation\": " + (pronounced ? jsonString(found->pronunciation) : "null");
+    return out + ", \"source\": " + (found ? jsonString(sourceName(found->source)) : "null") + "}";
 }
 
 } // namespace

@@ -27,11 +27,16 @@ struct Parser {
         "written https://HOST; 'offline' is --offline.",
         "HOST[:PORT]"};
     QCommandLineOption offline{"offline", "Use the built-in offline dictionary instead of the web."};
+    QCommandLineOption count{"count",
+                             "The count: spoken (default: the syllables of the entry's pronunciation) or "
+                             "division (the pieces between the dictionary's division points).",
+                             "spoken|division"};
     QCommandLineOption showWord{"show-word", "Rows read \"word - split\"."};
     QCommandLineOption format{
         "format",
         "text (default: the saved table), clipboard (the copied rows); tsv, csv or json "
-        "(one record per word: word, split, syllables, status, reason); xlsx (the "
+        "(one record per word: word, split, syllables, status, reason, pieces, stress, pronunciation, "
+        "source); xlsx (the "
         "spreadsheet export, needs -o).",
         "FORMAT"};
     QCommandLineOption jobs{"jobs", "Pages loading at once (default 6; 1 = strictly one after another).",
@@ -47,8 +52,8 @@ struct Parser {
     {
         parser.setApplicationDescription(kDescription);
         parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-        parser.addOptions(
-            {word, host, offline, showWord, format, jobs, timeout, list, output, quiet, help, version});
+        parser.addOptions({word, host, offline, count, showWord, format, jobs, timeout, list, output, quiet,
+                           help, version});
         parser.addPositionalArgument("FILE", "Word files; '-' is standard input.", "[FILE ...]");
     }
 };
@@ -110,6 +115,12 @@ void readValues(const Parser& p, SplitOptions& options)
         }
     }
     if (p.parser.isSet(p.offline)) options.host = std::string(kOfflineHost);
+    if (p.parser.isSet(p.count)) {
+        const QString rule = p.parser.value(p.count);
+        if (rule != "spoken" && rule != "division")
+            throw std::invalid_argument("--count is spoken or division, not '" + rule.toStdString() + "'");
+        options.count = rule == "division" ? CountRule::Division : CountRule::Spoken;
+    }
     if (p.parser.isSet(p.format)) options.format = formatNamed(p.parser.value(p.format).toStdString());
     if (p.parser.isSet(p.jobs)) options.jobs = positiveNumber("--jobs", p.parser.value(p.jobs), 64);
     if (p.parser.isSet(p.timeout))

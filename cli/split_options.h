@@ -1,6 +1,8 @@
 #pragma once
 // The command line of kestrova-split.
 
+#include "model/syllables.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@ struct SplitOptions {
     std::vector<std::string> words; // -w, before the files' words
     std::vector<std::string> files; // "-" is standard input; none: standard input
     std::string host;               // empty: the default site; "offline": the built-in dictionary
+    CountRule count = CountRule::Spoken;
     bool showWord = false;
     OutputFormat format = OutputFormat::Text;
     int jobs = 6;

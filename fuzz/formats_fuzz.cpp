@@ -45,9 +45,22 @@ std::vector<WordOutcome> outcomesFrom(const std::string& input)
 Record expected(const WordOutcome& o)
 {
     const char* names[] = {"found", "not-found", "failed"};
-    return {o.word, o.syllables ? o.syllables->split : "",
-            o.syllables ? std::to_string(o.syllables->count) : "", names[static_cast<int>(o.status)],
-            o.status == WordStatus::Failed ? o.reason : ""};
+    const std::optional<Syllables>& found = o.syllables;
+    return {o.word,
+            found ? found->split : "",
+            found ? std::to_string(found->count) : "",
+            names[static_cast<int>(o.status)],
+            o.status == WordStatus::Failed ? o.reason : "",
+            found ? std::to_string(found->pieces) : "",
+            found && found->stress ? std::to_string(*found->stress) : "",
+            found ? found->pronunciation : "",
+            found ? std::string(sourceName(found->source)) : ""};
+}
+
+// What csv and tsv make of a field a spreadsheet would read as a formula.
+std::string notAFormula(const std::string& text)
+{
+    return !text.empty() && std::string("=+-@\t\r").find(text[0]) != std::string::npos ? "'" + text : text;
 }
 
 std::vector<Record> parseCsv(const std::string& text)
@@ -179,9 +192,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     for (std::size_t r = 0; r < outcomes.size(); ++r) {
         const Record want = expected(outcomes[r]);
-        Record wantTsv = want;
-        for (std::string& field : wantTsv) field = tsvField(field);
-        if (csv[r + 1] != want || json[r] != want || tsv[r + 1] != wantTsv) {
+        Record wantCsv = want, wantTsv = want;
+        for (std::string& field : wantCsv) field = notAFormula(field);
+        for (std::string& field : wantTsv) field = tsvField(notAFormula(field));
+        if (csv[r + 1] != wantCsv || json[r] != want || tsv[r + 1] != wantTsv) {
             for (auto* rec : {&csv[r + 1], &json[r], &tsv[r + 1], &want}) {
                 for (auto& f : *rec) fprintf(stderr, "[%s]", f.c_str());
                 fprintf(stderr, "\n");

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadedPage page;
     page.contentType = line == std::string::npos ? "" : input.substr(0, line);
     page.body = line == std::string::npos ? input : input.substr(line + 1);
-    const DictionaryAnswer answer = answerOf(page, GumboHtmlParser());
+    const DictionaryAnswer answer = answerOf(page, GumboHtmlParser(), CountRule::Spoken);
     if (answer.syllables) { // a headword reaches no table as a line break or an escape
         const std::string& split = answer.syllables->split;
         if (split.find('\n') != std::string::npos || split.find('\x1b') != std::string::npos) std::abort();

@@ -21,6 +21,12 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
         const std::string text = m_rows.cellText(index.row(), index.column());
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
+    if (role == Qt::ToolTipRole) {
+        // The row's own account first, then the list's hint, which the row's tooltip would hide.
+        const std::string details = m_rows.rowDetails(index.row());
+        if (details.empty()) return m_listHint.isEmpty() ? QVariant() : QVariant(m_listHint);
+        return QString::fromStdString(details) + (m_listHint.isEmpty() ? QString() : "\n" + m_listHint);
+    }
     if (role == Qt::CheckStateRole && m_onCheck && index.column() == 0) {
         return m_rows.rowChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
     }

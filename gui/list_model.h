@@ -17,6 +17,8 @@ public:
 
     // With a handler, rows show a check box the user can set and clear.
     void setCheckHandler(std::function<void(int row, bool on)> handler) { m_onCheck = std::move(handler); }
+    // The list's own tooltip, which a row's tooltip repeats after its details.
+    void setListHint(QString hint) { m_listHint = std::move(hint); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,6 +42,7 @@ signals:
 private:
     const ListSource& m_rows;
     std::function<void(int, bool)> m_onCheck;
+    QString m_listHint;
 };
 
 } // namespace kestrova

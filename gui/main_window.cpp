@@ -177,6 +177,8 @@ void MainWindow::attach(WindowCommands& form)
     connectList(*m_wordList, *m_wordModel, form.wordList());
     connectList(*m_resultList, *m_resultModel, results);
     m_resultList->setFollowsNewRows(true);
+    m_wordModel->setListHint(kListTooltip);
+    m_resultModel->setListHint(kListTooltip);
 
     for (const ButtonPlace& each : layout::kButtons) {
         const bool spreadsheet = each.button == WindowButton::SaveSpreadsheet;

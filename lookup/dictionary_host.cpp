@@ -37,7 +37,8 @@ std::unique_ptr<Dictionary> dictionaryForHost(const std::string& host, WebAccess
     auto address = parseDictionaryHost(host);
     if (const HostError* error = std::get_if<HostError>(&address))
         return std::make_unique<UnusableDictionary>(*error);
-    return std::make_unique<WebDictionary>(web.pages, web.parser, std::get<DictionaryAddress>(address));
+    return std::make_unique<WebDictionary>(web.pages, web.parser, std::get<DictionaryAddress>(address),
+                                           web.rule);
 }
 
 } // namespace kestrova

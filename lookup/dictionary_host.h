@@ -15,10 +15,11 @@ namespace kestrova {
 // The host a setting names: the default site when it is empty.
 std::string dictionaryHostOrDefault(std::string_view setting);
 
-// What the web dictionary needs to read pages.
+// What the web dictionary needs to read pages, and which count it gives.
 struct WebAccess {
     PageLoader& pages;
     const HtmlParser& parser;
+    CountRule rule = CountRule::Spoken;
 };
 
 // The web dictionary loads its pages through `web`; the offline one finds its lexicon beside the

@@ -69,7 +69,8 @@ Keep keepOf(char32_t c)
 {
     if (c == '\n' || c == '\r' || c == '\t' || c == 0x2028 || c == 0x2029) return Keep::AsSpace;
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return Keep::Not; // C0, DEL and C1 controls
-    if (c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+    if (c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+        (c >= 0x2066 && c <= 0x2069))
         return Keep::Not; // bidirectional marks, embeddings, overrides and isolates
     if ((c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF) return Keep::Not; // zero-width
     return Keep::AsIs;
@@ -94,6 +95,11 @@ std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t 
 
 std::optional<std::string> cleanHeadword(std::string_view text)
 {
+    return cleanText(text, kLongestHeadword);
+}
+
+std::optional<std::string> cleanText(std::string_view text, std::size_t longest)
+{
     std::string out;
     out.reserve(text.size());
     std::size_t characters = 0;
@@ -102,7 +108,7 @@ std::optional<std::string> cleanHeadword(std::string_view text)
         const Keep keep = keepOf(c);
         if (keep == Keep::AsSpace) out += ' ';
         if (keep == Keep::AsIs) out.append(text.substr(at, length));
-        if (keep != Keep::Not && ++characters > kLongestHeadword) return std::nullopt;
+        if (keep != Keep::Not && ++characters > longest) return std::nullopt;
         at += length;
     }
     return out;

@@ -25,6 +25,8 @@ std::string removeZeroWidth(std::string_view text);
 // a headword can be (kLongestHeadword characters), which is no headword.
 inline constexpr std::size_t kLongestHeadword = 200;
 [[nodiscard]] std::optional<std::string> cleanHeadword(std::string_view text);
+// The same for any text a page gives, up to `longest` characters.
+[[nodiscard]] std::optional<std::string> cleanText(std::string_view text, std::size_t longest);
 
 // One leading "1"-"9" removed, every U+0020 made a middle dot, pieces counted (0 for an empty split).
 [[nodiscard]] Syllables headwordToSplit(std::string_view headword);

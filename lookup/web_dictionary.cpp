@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "lookup/headword.h"
+#include "lookup/pronunciation.h"
 
 namespace kestrova {
 
@@ -20,15 +21,27 @@ bool hasClassToken(const std::string& classes, std::string_view token)
     return false;
 }
 
+// How far up from a headword its entry's pronunciation is looked for.
+constexpr int kEntryLevels = 8;
+
+bool isClassicHeadword(const HtmlElement& div)
+{
+    return div.className() == "headword" && !div.elementsByTagName("h2").empty();
+}
+
 // The first "div" of class exactly "headword" (letter case counting) that holds an "h2" decides.
 const HtmlElement* classicHeadword(const HtmlDocument& page)
 {
     for (const HtmlElement* div : page.elementsByTagName("div")) {
-        if (div->className() != "headword") continue;
-        const std::vector<const HtmlElement*> headings = div->elementsByTagName("h2");
-        if (!headings.empty()) return headings.front();
+        if (!isClassicHeadword(*div)) continue;
+        return div->elementsByTagName("h2").front();
     }
     return nullptr;
+}
+
+bool isPresentDayHeadword(const HtmlElement& span, std::string_view token)
+{
+    return hasClassToken(span.className(), token);
 }
 
 // Today's dictionary pages show the dotted headword in a span instead of "div.headword > h2".
@@ -37,17 +50,72 @@ const HtmlElement* presentDayHeadword(const HtmlDocument& page)
     const std::vector<const HtmlElement*> spans = page.elementsByTagName("span");
     for (std::string_view token : {"word-syllables-entry", "word-syllables"}) {
         for (const HtmlElement* span : spans) {
-            if (hasClassToken(span->className(), token)) return span;
+            if (isPresentDayHeadword(*span, token)) return span;
         }
     }
     return nullptr;
 }
 
-std::optional<Syllables> splitOf(const std::string& headword)
+// The headwords an element holds: more than one, and it holds more than one entry.
+int headwordsIn(const HtmlElement& element)
 {
-    const std::optional<std::string> clean = cleanHeadword(headword);
+    int headwords = 0;
+    for (const HtmlElement* div : element.elementsByTagName("div")) headwords += isClassicHeadword(*div);
+    for (const HtmlElement* span : element.elementsByTagName("span"))
+        headwords += isPresentDayHeadword(*span, "word-syllables-entry") ||
+                     isPresentDayHeadword(*span, "word-syllables");
+    return headwords;
+}
+
+// The texts of the pronunciation elements an element holds, in document order: "span.pr" and
+// "a.prons-entry-list-item", the first kind the layout's own.
+std::vector<std::string> pronunciationTexts(const HtmlElement& element, bool classic)
+{
+    std::vector<std::string> texts;
+    const auto collect = [&](std::string_view tag, std::string_view token) {
+        for (const HtmlElement* each : element.elementsByTagName(tag))
+            if (hasClassToken(each->className(), token)) texts.push_back(each->innerText());
+    };
+    if (classic) collect("span", "pr");
+    collect("a", "prons-entry-list-item");
+    if (!classic) collect("span", "pr");
+    return texts;
+}
+
+// The pronunciation printed beside the headword: in the nearest element around it that holds one,
+// as long as that element holds no other entry's headword.
+std::optional<SpokenSyllables> pronunciationBeside(const HtmlElement& headword, bool classic)
+{
+    const HtmlElement* around = headword.parent();
+    for (int level = 0; around && level < kEntryLevels; ++level, around = around->parent()) {
+        if (headwordsIn(*around) > 1) break;
+        const std::vector<std::string> texts = pronunciationTexts(*around, classic);
+        if (texts.empty()) continue;
+        std::string joined;
+        for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+        return readPronunciation(joined);
+    }
+    return std::nullopt;
+}
+
+std::optional<Syllables> syllablesOf(const HtmlElement& headword, bool classic, CountRule rule)
+{
+    const std::optional<std::string> clean = cleanHeadword(headword.innerText());
     if (!clean) return std::nullopt;
-    return headwordToSplit(trimSpaces(*clean));
+    Syllables syllables = headwordToSplit(trimSpaces(*clean));
+    const std::optional<SpokenSyllables> spoken = pronunciationBeside(headword, classic);
+    if (spoken) {
+        syllables.pronunciation = spoken->pronunciation;
+        syllables.stress = spoken->stress;
+    }
+    if (rule == CountRule::Division) return syllables; // the pieces between the dots, as ever
+    if (spoken) {
+        syllables.count = spoken->count;
+        syllables.source = CountSource::Pronunciation;
+    } else {
+        syllables.count = syllables.pieces; // a hyphen parts pieces too: "well-be·ing" is 3
+    }
+    return syllables;
 }
 
 class PendingPage final : public PendingAnswer {
@@ -60,18 +128,18 @@ private:
 
 } // namespace
 
-std::optional<Syllables> headwordSyllables(const HtmlDocument& page)
+std::optional<Syllables> headwordSyllables(const HtmlDocument& page, CountRule rule)
 {
-    if (const HtmlElement* h2 = classicHeadword(page)) return splitOf(h2->innerText());
-    if (const HtmlElement* span = presentDayHeadword(page)) return splitOf(span->innerText());
+    if (const HtmlElement* h2 = classicHeadword(page)) return syllablesOf(*h2, true, rule);
+    if (const HtmlElement* span = presentDayHeadword(page)) return syllablesOf(*span, false, rule);
     return std::nullopt;
 }
 
-DictionaryAnswer answerOf(const LoadedPage& page, const HtmlParser& parser)
+DictionaryAnswer answerOf(const LoadedPage& page, const HtmlParser& parser, CountRule rule)
 {
     if (page.failure) return {std::nullopt, page.failure};
     try {
-        return {headwordSyllables(*parser.parse(page.body, page.contentType)), std::nullopt};
+        return {headwordSyllables(*parser.parse(page.body, page.contentType), rule), std::nullopt};
     } catch (const Failure& failure) {
         return {std::nullopt, failure.what()};
     }
@@ -80,9 +148,10 @@ DictionaryAnswer answerOf(const LoadedPage& page, const HtmlParser& parser)
 std::unique_ptr<PendingAnswer> WebDictionary::lookUp(const std::string& word, Answered answered)
 {
     const HtmlParser& parser = m_parser;
-    auto load = m_pages.load(
-        pageAddress(m_address, word),
-        [&parser, answered = std::move(answered)](LoadedPage page) { answered(answerOf(page, parser)); });
+    auto load = m_pages.load(pageAddress(m_address, word),
+                             [&parser, rule = m_rule, answered = std::move(answered)](LoadedPage page) {
+                                 answered(answerOf(page, parser, rule));
+                             });
     return std::make_unique<PendingPage>(std::move(load));
 }
 

@@ -13,8 +13,9 @@ namespace kestrova {
 
 class WebDictionary final : public Dictionary {
 public:
-    WebDictionary(PageLoader& pages, const HtmlParser& parser, DictionaryAddress address)
-        : m_pages(pages), m_parser(parser), m_address(std::move(address))
+    WebDictionary(PageLoader& pages, const HtmlParser& parser, DictionaryAddress address,
+                  CountRule rule = CountRule::Spoken)
+        : m_pages(pages), m_parser(parser), m_address(std::move(address)), m_rule(rule)
     {
     }
 
@@ -24,12 +25,14 @@ private:
     PageLoader& m_pages;
     const HtmlParser& m_parser;
     DictionaryAddress m_address;
+    CountRule m_rule;
 };
 
-// The split of a parsed entry page's headword; nothing when the page has none.
-std::optional<Syllables> headwordSyllables(const HtmlDocument& page);
+// The syllables of a parsed entry page: its headword's split, counted by the rule (from the pronunciation
+// of the same entry, when it has one); nothing when the page has no headword.
+std::optional<Syllables> headwordSyllables(const HtmlDocument& page, CountRule rule);
 
-// The answer a loaded page gives: its failure, or its headword's split, or not found.
-DictionaryAnswer answerOf(const LoadedPage& page, const HtmlParser& parser);
+// The answer a loaded page gives: its failure, or its headword's syllables, or not found.
+DictionaryAnswer answerOf(const LoadedPage& page, const HtmlParser& parser, CountRule rule);
 
 } // namespace kestrova

@@ -48,6 +48,50 @@ std::string ResultList::cellText(int row, int column) const
     return {};
 }
 
+namespace {
+
+std::string ordinal(int n)
+{
+    const int lastTwo = n % 100, last = n % 10;
+    const char* suffix = (lastTwo >= 11 && lastTwo <= 13) ? "th"
+                         : last == 1                      ? "st"
+                         : last == 2                      ? "nd"
+                         : last == 3                      ? "rd"
+                                                          : "th";
+    return std::to_string(n) + suffix;
+}
+
+std::string counted(int n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+} // namespace
+
+std::string describeCount(const Syllables& syllables)
+{
+    const std::string pronunciation =
+        syllables.pronunciation.empty() ? "" : " \u2014 " + syllables.pronunciation;
+    if (syllables.source == CountSource::Division) {
+        if (syllables.pronunciation.empty())
+            return counted(syllables.count, "piece", "pieces") +
+                   " as the dictionary divides the word (it gives no pronunciation)";
+        return "the dictionary's division points: " + counted(syllables.count, "piece", "pieces") +
+               pronunciation;
+    }
+    std::string text = "spoken: " + counted(syllables.count, "syllable", "syllables");
+    if (syllables.stress) text += ", stress on the " + ordinal(*syllables.stress);
+    text += pronunciation;
+    switch (syllables.source) {
+    case CountSource::Pronunciation:
+        return text + " (from the dictionary's pronunciation)";
+    case CountSource::Lexicon:
+        return text + " (from the offline dictionary's lexicon)";
+    default:
+        return text + " (guessed from the spelling)";
+    }
+}
+
 void addResultsColumns(ResultList& results)
 {
     results.addColumn("Results");

@@ -12,6 +12,10 @@
 
 namespace kestrova {
 
+// Where a count came from, in a sentence: "spoken: 4 syllables, stress on the 1st — ˈdik-shə-ˌner-ē (from
+// the dictionary's pronunciation)".
+std::string describeCount(const Syllables& syllables);
+
 struct ResultRow {
     std::string word; // as it stood in the word list
     Syllables syllables;
@@ -35,6 +39,7 @@ public:
     int rowCount() const override { return count(); }
     std::string cellText(int row, int column) const override;
     bool rowChecked(int row) const override { return checked(row); }
+    std::string rowDetails(int row) const override { return describeCount(this->row(row).syllables); }
 
 private:
     struct Entry {

@@ -15,6 +15,16 @@ void writeSetting(SettingsBackend& store, std::string_view key, std::string_view
     store.setValue(std::string(key), std::string(text));
 }
 
+CountRule readCountRule(SettingsBackend& store)
+{
+    return readSetting(store, kCountKey, "spoken") == "division" ? CountRule::Division : CountRule::Spoken;
+}
+
+void writeCountRule(SettingsBackend& store, CountRule rule)
+{
+    writeSetting(store, kCountKey, rule == CountRule::Division ? "division" : "spoken");
+}
+
 std::string storedWordListText(const WordList& words)
 {
     std::size_t bytes = 0;

@@ -3,6 +3,7 @@
 // ("Zip Codes": every row followed by ";"), and reading a stored number as the number at its start.
 
 #include "common/leading_number.h"
+#include "model/syllables.h"
 #include "platform/settings.h"
 
 #include <string>
@@ -18,9 +19,14 @@ inline constexpr std::string_view kShowWordKey = "Show word";
 inline constexpr std::string_view kShowAgainKey = "ShowAgain";
 inline constexpr std::string_view kDictionaryHostKey = "Dictionary host";
 inline constexpr std::string_view kLastFolderKey = "Last folder";
+inline constexpr std::string_view kCountKey = "Syllable count"; // "spoken" (or missing) or "division"
 
 std::string readSetting(SettingsBackend& store, std::string_view key, std::string_view defaultText);
 void writeSetting(SettingsBackend& store, std::string_view key, std::string_view text);
+
+// The count the web dictionary gives: "division" is the division points, anything else spoken syllables.
+CountRule readCountRule(SettingsBackend& store);
+void writeCountRule(SettingsBackend& store, CountRule rule);
 
 std::string storedWordListText(const WordList& words);
 void storeWordList(SettingsBackend& store, const WordList& words);

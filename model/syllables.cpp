@@ -22,6 +22,8 @@ int countPieces(std::string_view split)
 std::string_view sourceName(CountSource source)
 {
     switch (source) {
+    case CountSource::Pronunciation:
+        return "pronunciation";
     case CountSource::Division:
         return "division";
     case CountSource::Lexicon:

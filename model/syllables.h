@@ -10,8 +10,13 @@ namespace kestrova {
 
 inline constexpr std::string_view kMiddleDot = "\xC2\xB7"; // U+00B7, between the pieces of a split
 
-// Where a count came from.
-enum class CountSource { Division, Lexicon, Guess };
+// Where a count came from: the dictionary's pronunciation, its division points, the offline lexicon, or a
+// guess from the spelling.
+enum class CountSource { Pronunciation, Division, Lexicon, Guess };
+
+// Which count the web dictionary gives: the spoken syllables of the entry's pronunciation, or the pieces
+// between its division points, as the program counted before it read pronunciations.
+enum class CountRule { Spoken, Division };
 
 struct Syllables {
     std::string split;         // the pieces parted by U+00B7; a hyphen of the word stays
@@ -27,7 +32,7 @@ struct Syllables {
 // The parts of a split between middle dots and hyphens, empty parts not counted.
 int countPieces(std::string_view split);
 
-// "division", "lexicon", "guess": the name records give the source.
+// "pronunciation", "division", "lexicon", "guess": the name records give the source.
 std::string_view sourceName(CountSource source);
 
 } // namespace kestrova

@@ -1,6 +1,7 @@
 #pragma once
 // The "Dictionary…" dialog: where the lookups go, the web dictionary at a host or the built-in offline
-// dictionary, with a button that checks whether the host answers.
+// dictionary, with a button that checks whether the host answers; and which count the web dictionary
+// gives.
 
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@ namespace kestrova {
 struct DictionarySetting {
     std::string host; // empty: the default site
     bool offline = false;
+    bool countDivisions = false; // the web dictionary counts its division points, not spoken syllables
 };
 
 class DictionaryDialog {

@@ -20,6 +20,8 @@ public:
     virtual int headerWidth(int column) const = 0; // twips
     virtual std::string cellText(int row, int column) const = 0;
     virtual bool rowChecked(int row) const = 0;
+    // What the row's tooltip says beside the list's own; empty for nothing more.
+    virtual std::string rowDetails(int /*row*/) const { return {}; }
 };
 
 class ListObserver {

@@ -45,6 +45,8 @@ public:
     virtual std::vector<const HtmlElement*> elementsByTagName(std::string_view tag) const = 0;
     // The element's rendered text (UTF-8).
     virtual std::string innerText() const = 0;
+    // The element that holds it; nothing for the document's root.
+    virtual const HtmlElement* parent() const = 0;
 };
 
 class HtmlDocument {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace kestrova {
@@ -24,6 +25,11 @@ QtDictionaryDialog::choose(const DictionarySetting& current,
     auto* offline = new QCheckBox("Use the built-in offline dictionary");
     offline->setObjectName("offline");
     offline->setChecked(current.offline);
+    auto* spoken = new QRadioButton("Count: spoken syllables (from the pronunciation)");
+    spoken->setObjectName("countSpoken");
+    auto* divisions = new QRadioButton("Count: the dictionary's division points");
+    divisions->setObjectName("countDivisions");
+    (current.countDivisions ? divisions : spoken)->setChecked(true);
     auto* checkButton = new QPushButton("Check");
     checkButton->setObjectName("check");
     auto* answer = new QLabel;
@@ -36,6 +42,8 @@ QtDictionaryDialog::choose(const DictionarySetting& current,
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
     layout->addWidget(offline);
+    layout->addWidget(spoken);
+    layout->addWidget(divisions);
     layout->addWidget(checkButton);
     layout->addWidget(answer);
     layout->addWidget(buttons);
@@ -53,7 +61,8 @@ QtDictionaryDialog::choose(const DictionarySetting& current,
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return DictionarySetting{host->text().trimmed().toStdString(), offline->isChecked()};
+    return DictionarySetting{host->text().trimmed().toStdString(), offline->isChecked(),
+                             divisions->isChecked()};
 }
 
 } // namespace kestrova

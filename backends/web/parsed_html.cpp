@@ -25,9 +25,11 @@ public:
         return m_document.elementsIn(m_position + 1, m_end, tag);
     }
     std::string innerText() const override { return renderedText(m_node); }
+    const HtmlElement* parent() const override { return m_parent; }
 
     const std::string& tag() const { return m_tag; }
     void setEnd(std::size_t end) { m_end = end; }
+    void setParent(const Element* parent) { m_parent = parent; }
 
 private:
     const ParsedHtml& m_document;
@@ -35,6 +37,7 @@ private:
     std::size_t m_position;
     std::size_t m_end = 0; // one past the last descendant in document order
     std::string m_tag;
+    const Element* m_parent = nullptr;
 };
 
 std::string tagNameOf(const GumboNode* node)
@@ -96,6 +99,7 @@ void ParsedHtml::index(GumboNode* root)
         if (child->type != GUMBO_NODE_ELEMENT && child->type != GUMBO_NODE_TEMPLATE) continue;
         const std::size_t position = m_elements.size();
         m_elements.emplace_back(*this, child, position);
+        m_elements.back().setParent(&m_elements[top.position]);
         stack.push_back({child, 0, position});
     }
 }

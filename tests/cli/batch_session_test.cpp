@@ -66,7 +66,7 @@ TEST(BatchSession, ClipboardFormatIsTheCopiedRows)
 TEST(BatchSession, RecordFormatsKeepWordsNotFoundAndWordsThatFailed)
 {
     PageServer server;
-    server.page("baby", headwordPage("ba·by"));
+    server.page("baby", goldenFile("pages/baby.html"));
     server.page("quoted", headwordPage("quot·ed,\"said\""));
     server.routes().Get("/dictionary/broken",
                         [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
@@ -202,10 +202,12 @@ TEST(OutputFormats, EmptyFieldsKeepTheirPlaces)
     WordOutcome empty;
     empty.status = WordStatus::NotFound;
     const std::vector<WordOutcome> outcomes{empty};
-    EXPECT_EQ(formatRecords(outcomes, OutputFormat::Csv),
-              "word,split,syllables,status,reason\r\n,,,not-found,\r\n");
+    EXPECT_EQ(
+        formatRecords(outcomes, OutputFormat::Csv),
+        "word,split,syllables,status,reason,pieces,stress,pronunciation,source\r\n,,,not-found,,,,,\r\n");
     EXPECT_EQ(formatRecords(outcomes, OutputFormat::Tsv),
-              "word\tsplit\tsyllables\tstatus\treason\n\t\t\tnot-found\t\n");
+              "word\tsplit\tsyllables\tstatus\treason\tpieces\tstress\tpronunciation\tsource\n\t\t\tnot-"
+              "found\t\t\t\t\t\n");
 }
 
 // Root reads every file, so the unreadable file is tried by the real program as nobody.

@@ -140,5 +140,24 @@ TEST(MainWindowGui, ResultRowsShowCheckBoxesTheUserCanClear)
     EXPECT_FALSE(p.form.resultList().checked(0));
 }
 
+TEST(MainWindowGui, AResultRowsTooltipSaysWhereItsCountCameFrom)
+{
+    Program p;
+    ResultRow row = foundRow("dictionary", "dic·tio·nary", 4);
+    row.syllables.stress = 1;
+    row.syllables.pronunciation = "ˈdik-shə-ˌner-ē";
+    row.syllables.source = CountSource::Pronunciation;
+    p.form.resultList().append(row);
+    p.form.resultList().append(foundRow("well-being", "well-be·ing", 3));
+    QAbstractItemModel& model = *p.window.resultsList().model();
+    const QString hint = p.window.resultsList().toolTip();
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::ToolTipRole).toString(),
+              "spoken: 4 syllables, stress on the 1st \u2014 ˈdik-shə-ˌner-ē (from the dictionary's "
+              "pronunciation)\n" +
+                  hint);
+    EXPECT_EQ(model.data(model.index(1, 0), Qt::ToolTipRole).toString(),
+              "3 pieces as the dictionary divides the word (it gives no pronunciation)\n" + hint);
+}
+
 } // namespace
 } // namespace kestrova

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -61,12 +62,15 @@ TEST(MainWindowGui, CtrlCommaOpensTheDictionaryDialog)
     QApplication::setActiveWindow(&p.window);
     answerNextDialog([](QWidget& dialog) {
         QTest::mouseClick(dialog.findChild<QCheckBox*>("offline"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(dialog.findChild<QRadioButton*>("countDivisions"), Qt::LeftButton, {},
+                          QPoint(5, 5));
         QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
     });
     QTest::keyClick(&p.window, Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_EQ(p.form.dictionaryHost(), "offline");
     EXPECT_EQ(p.settings.value("Dictionary host"), "offline");
+    EXPECT_EQ(p.settings.value("Syllable count"), "division");
 }
 
 TEST(MainWindowGui, StartSplittingLooksUpEveryWordThroughTheRealWindow)
