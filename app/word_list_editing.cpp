@@ -9,6 +9,10 @@ void WordListEditing::addOneWord()
     ErrorTrap t(m_reporter, commandLocation("PushButton6_Click"));
     std::string word;
     t.step(100, [&] { word = m_input.ask("Enter word to add: ", std::string(kApplicationTitle)); });
+    // Blanks around a pasted word are no part of it.
+    const std::size_t first = word.find_first_not_of(" \t\r\n");
+    word = first == std::string::npos ? std::string()
+                                      : word.substr(first, word.find_last_not_of(" \t\r\n") - first + 1);
     if (word.empty()) return; // 102: cancelled, or nothing typed
     // 104: the plain space breaks the one-word rule; so does ";", which parts the words when the list is
     // stored, so that a word never comes back as two after a restart.

@@ -2,6 +2,8 @@
 
 #include "common/failure.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 namespace kestrova {
@@ -9,6 +11,14 @@ namespace kestrova {
 namespace {
 
 constexpr std::size_t kFlushBytes = 1 << 20;
+
+// Why standard output took no more: the system's word for the last failed write (a full disk, a closed
+// descriptor), read right after it failed.
+std::string standardOutputFailure()
+{
+    const int error = errno;
+    return std::string("cannot write standard output: ") + (error ? std::strerror(error) : "write error");
+}
 
 } // namespace
 
@@ -32,7 +42,9 @@ void BatchOutput::flush()
     }
     try {
         if (!m_path) {
+            errno = 0;
             m_standardOutput.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+            if (!m_standardOutput) m_failure = standardOutputFailure();
         } else {
             if (!m_file) m_file = std::make_unique<AtomicFile>(m_files, *m_path);
             m_file->write(m_buffer);
@@ -54,8 +66,10 @@ bool BatchOutput::commit()
     flush();
     if (!m_failure.empty()) return false;
     if (!m_path) {
+        errno = 0;
         m_standardOutput.flush();
-        return true;
+        if (!m_standardOutput) m_failure = standardOutputFailure();
+        return m_failure.empty();
     }
     try {
         m_file->commit();

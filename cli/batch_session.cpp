@@ -213,6 +213,10 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
         options, [&](std::span<const std::string_view> batch) { words.appendAll(batch); }, streams);
     // Results that are no results never replace earlier ones: bad input, or not one page loaded.
     if (!inputGood && options.output) return keepOutput(options, streams);
+    if (options.format == OutputFormat::Xlsx && words.count() > kMostSheetResults) {
+        streams.errors << kProgram << kTooManyForASheet << "\n";
+        return keepOutput(options, streams);
+    }
 
     ResultList results;
     addResultsColumns(results);

@@ -1,11 +1,13 @@
 #include "io/spreadsheet_export.h"
 
+#include "common/failure.h"
 #include "io/cell_yield.h"
 
 namespace kestrova {
 
 std::vector<SheetRow> sheetRows(const ResultList& results, EventLoop* events)
 {
+    if (results.count() > kMostSheetResults) throw Failure(kTooManyForASheet);
     CellYield yield(events);
     std::vector<SheetRow> rows;
     rows.reserve(static_cast<std::size_t>(results.count()) + 1);
@@ -27,7 +29,8 @@ void exportToSpreadsheet(ErrorTrap& trap, const ResultList& results, Spreadsheet
                          EventLoop& events)
 {
     if (results.count() == 0) return; // 106: nothing to export, nothing started
-    const std::vector<SheetRow> rows = sheetRows(results, &events);
+    std::vector<SheetRow> rows;
+    if (!trap.step(150, [&] { rows = sheetRows(results, &events); })) return;
     std::string path;
     if (!trap.step(166, [&] {
             path = spreadsheet.scratchWorkbookPath();

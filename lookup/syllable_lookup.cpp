@@ -96,7 +96,7 @@ public:
     {
     }
 
-    enum class Outcome { Next, EndOfList, Cancelled };
+    enum class Outcome { Next, EndOfList, Cancelled, Stopped };
 
     // 108 to 152 for the word at this index.
     Outcome lookUp(int index, RequestWindow& requests)
@@ -115,8 +115,10 @@ public:
             finish(failed(std::move(outcome), "its page could not be created"));
             return Outcome::Next; // one report, then the next word
         }
-        while (!*request.answer && !m_target.cancelled()) m_events.waitForEvents(kWaitMilliseconds);
+        while (!*request.answer && !m_target.cancelled() && !m_target.stopRequested())
+            m_events.waitForEvents(kWaitMilliseconds);
         if (m_target.cancelled()) return Outcome::Cancelled;
+        if (!*request.answer) return Outcome::Stopped;                // its page is dropped with the others
         if (index >= m_target.wordCount()) return Outcome::EndOfList; // shortened while the page loaded
         ++summary.words;
         const DictionaryAnswer& answer = **request.answer;
@@ -177,14 +179,17 @@ LookupSummary SyllableLookup::run(ErrorTrap& trap, LookupTarget& target, Diction
     trap.step(106, [&] { count = target.wordCount(); });
 
     LookupRun run(trap, target, events);
-    RequestWindow requests(dictionary, wordsAhead);
-    for (int index = 0; index < count; ++index) {
-        const LookupRun::Outcome outcome = run.lookUp(index, requests);
-        if (outcome == LookupRun::Outcome::Cancelled) return run.summary;
-        if (outcome == LookupRun::Outcome::EndOfList) break;
-        if (target.stopRequested() && index + 1 < count) {
-            run.summary.stopped = true;
-            break;
+    {
+        // The pages still loading stop when the window goes, before the closing box.
+        RequestWindow requests(dictionary, wordsAhead);
+        for (int index = 0; index < count; ++index) {
+            const LookupRun::Outcome outcome = run.lookUp(index, requests);
+            if (outcome == LookupRun::Outcome::Cancelled) return run.summary;
+            if (outcome == LookupRun::Outcome::EndOfList) break;
+            if (outcome == LookupRun::Outcome::Stopped || (target.stopRequested() && index + 1 < count)) {
+                run.summary.stopped = true;
+                break;
+            }
         }
     }
     run.summary.listed = target.wordCount();

@@ -32,7 +32,8 @@ public:
     virtual void wordDone(const WordOutcome& /*outcome*/) {}
     // True once the program is ending (its window unloaded): the run stops where it is, without a word.
     virtual bool cancelled() const { return false; }
-    // True once the user asked the run to stop: it ends after the current word and says so.
+    // True once the user asked the run to stop: it ends at once, its pages still loading dropped, and says
+    // how many words it had done.
     virtual bool stopRequested() const { return false; }
 };
 

@@ -147,6 +147,11 @@ DictionaryAnswer answerOf(const LoadedPage& page, const HtmlParser& parser, Coun
 
 std::unique_ptr<PendingAnswer> WebDictionary::lookUp(const std::string& word, Answered answered)
 {
+    // The address would name the folder or its parent, whatever the encoding: no page is a word's.
+    if (word == "." || word == "..") {
+        answered({std::nullopt, "'.' and '..' are no words"});
+        return nullptr;
+    }
     const HtmlParser& parser = m_parser;
     auto load = m_pages.load(pageAddress(m_address, word),
                              [&parser, rule = m_rule, answered = std::move(answered)](LoadedPage page) {

@@ -133,19 +133,20 @@ TEST(WindowCommands, RestoresTheStoredWordListAfterTheColumnsAndStoresItAtClose)
     EXPECT_EQ(h.events.processed, processedBefore + 1); // the event loop runs once after storing
 }
 
-// The plain space breaks the one-word rule, and so does ";", which parts the stored words.
-TEST(WindowCommands, AddOneWordRefusesThePlainSpaceAndTheStoredListsSeparator)
+// Blanks around the word go first; then a plain space inside breaks the one-word rule, and so does ";",
+// which parts the stored words.
+TEST(WindowCommands, AddOneWordTrimsThenRefusesThePlainSpaceAndTheStoredListsSeparator)
 {
     Harness h;
     h.form.startUp();
-    h.input.answers = {"", "New Hampshire", " baby", "baby ", "baby", "baby", "tab\there", "semi;colon"};
-    for (std::size_t i = 0; i < 8; ++i) h.form.addOneWord();
+    h.input.answers = {"", "New Hampshire", "  baby ", "\tbaby\n", " ", "tab\there", "semi;colon"};
+    for (std::size_t i = 0; i < 7; ++i) h.form.addOneWord();
 
     ASSERT_EQ(h.form.wordList().count(), 3);
     EXPECT_EQ(h.form.wordList().text(0), "baby");
     EXPECT_EQ(h.form.wordList().text(1), "baby");
     EXPECT_EQ(h.form.wordList().text(2), "tab\there");
-    ASSERT_EQ(h.messages.shown.size(), 4u);
+    ASSERT_EQ(h.messages.shown.size(), 2u);
     for (const ShownMessage& shown : h.messages.shown) {
         EXPECT_EQ(shown.text, "Must be one word only.");
         EXPECT_EQ(shown.title, "Kestrova");
@@ -187,26 +188,34 @@ TEST(WindowCommands, DeleteRemovesTheSelectedRowAndWithoutOneChangesNothingAndSh
     EXPECT_EQ(h.form.wordList().text(1), "New Hampshire");
 }
 
-TEST(WindowCommands, EscapeEndsARunAfterItsCurrentWordAndKeepsItsRows)
+TEST(WindowCommands, EscapeStopsARunAtOnceDroppingItsPagesAndKeepsTheRowsDone)
 {
     Harness h;
     h.settings.values["Dictionary host"] = "dict";
     h.form.startUp();
-    for (const char* word : {"a", "b", "c"}) {
+    for (const auto& [word, passes] : {std::pair{"a", 1}, {"b", 50}, {"c", 50}}) {
         h.form.wordList().append(word);
         h.documents.pages["http://dict/dictionary/" + std::string(word)] = {
-            "<div class=\"headword\"><h2>" + std::string(word) + "</h2></div>", 2, std::nullopt};
+            "<div class=\"headword\"><h2>" + std::string(word) + "</h2></div>", passes, std::nullopt};
     }
+    int waitsAtEscape = 0;
     h.events.onEvents = [&] {
-        if (h.form.resultList().count() == 1) h.form.stopSplitting();
+        if (h.form.resultList().count() != 1 || waitsAtEscape) return;
+        waitsAtEscape = h.events.waits;
+        h.form.stopSplitting(); // while "b" is loading
     };
+    int abortedAtTheBox = -1;
+    h.messages.onShow = [&] { abortedAtTheBox = h.documents.aborted; };
     h.form.startSplitting();
-    EXPECT_EQ(h.form.resultList().count(), 1); // Escape came as the first word was done
+    EXPECT_EQ(h.form.resultList().count(), 1);
+    EXPECT_LE(h.events.waits, waitsAtEscape + 1); // no wait for the slow page
+    EXPECT_EQ(abortedAtTheBox, 2);                // both pages stopped before the box
     ASSERT_FALSE(h.messages.shown.empty());
     EXPECT_EQ(h.messages.shown.back().text, "Stopped after 1 of 3 words.");
     EXPECT_EQ(h.view.lookupRunning, (std::vector<bool>{true, false}));
     h.form.stopSplitting(); // no run: nothing to stop, and the next run goes to its end
     h.events.onEvents = nullptr;
+    h.messages.onShow = nullptr;
     h.form.startSplitting();
     EXPECT_EQ(h.form.resultList().count(), 3);
 }

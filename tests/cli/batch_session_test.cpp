@@ -7,6 +7,7 @@
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "cli/batch_session.h"
 #include "cli/output_formats.h"
+#include "io/spreadsheet_export.h"
 #include "tests/support/page_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -194,6 +195,36 @@ TEST(BatchSession, TheOutputFileIsLeftAsItWasWhenThereAreNoResultsToPutInIt)
         EXPECT_EQ(readFile(out), "earlier results");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     }
+}
+
+// A full disk, /dev/full or a closed descriptor: the run says so and fails, whatever the format.
+TEST(BatchSession, StandardOutputThatTakesNothingIsAFailure)
+{
+    for (const char* format : {"tsv", "text"}) {
+        QProcess program;
+        program.setStandardInputFile(QProcess::nullDevice());
+        program.setStandardOutputFile("/dev/full");
+        program.start(KESTROVA_PROGRAM_KESTROVA_SPLIT, {"--offline", "-q", "--format", format, "-w", "baby"});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 2) << format;
+        EXPECT_EQ(program.readAllStandardError(),
+                  "kestrova-split: cannot write standard output: No space left on device\n")
+            << format;
+    }
+}
+
+TEST(BatchSession, MoreWordsThanASheetHoldsLeaveTheWorkbookAsItWas)
+{
+    TempFolder folder;
+    const std::string out = folder.write("out.xlsx", "earlier workbook");
+    std::string words;
+    for (int i = 0; i <= kMostSheetResults; ++i) words += "a\n";
+    Batch batch;
+    EXPECT_EQ(batch.run({"--offline", "--format", "xlsx", "-o", out, folder.write("words.txt", words)}), 2);
+    EXPECT_EQ(batch.errors.str(), "kestrova-split: more than 1,048,575 words do not fit one sheet\n"
+                                  "kestrova-split: " +
+                                      out + " was left as it was\n");
+    EXPECT_EQ(readFile(out), "earlier workbook");
 }
 
 // Found by the formats fuzzer: empty leading fields lost their separators.

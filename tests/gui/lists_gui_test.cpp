@@ -48,7 +48,7 @@ TEST(MainWindowGui, AddOneWordTakesWhatIsTypedIntoTheRealInputBox)
 {
     Program p;
     MessageBoxWatcher boxes;
-    typeIntoNextInputBox("baby");
+    typeIntoNextInputBox("  baby "); // pasted with blanks around it
     p.click(WindowButton::AddOneWord);
     typeIntoNextInputBox("New Hampshire");
     p.click(WindowButton::AddOneWord);

@@ -170,6 +170,18 @@ TEST(SyllableLookup, TheDoneMessageNamesEachReasonItsWordsAndTheWordsTheDictiona
                   "2 words are not in the dictionary: x, y"});
 }
 
+TEST(SyllableLookup, DotsAloneAreNoWordsAndReachNoServer)
+{
+    Harness h;
+    h.target.words = {".", "..", "a.b"};
+    h.page("a.b", classic("a.b"));
+    h.run();
+    EXPECT_EQ(h.documents.requested, std::vector<std::string>{"http://dict/dictionary/a.b"});
+    EXPECT_EQ(h.target.done,
+              std::vector<std::string>{"Done.\n2 words could not be looked up ('.' and '..' are no "
+                                       "words): ., .."});
+}
+
 TEST(SyllableLookup, APageThatCannotBeCreatedIsReportedOnceAndTheRunGoesOn)
 {
     Harness h;
