@@ -32,7 +32,9 @@ bool hostAnswers(const std::string& hostSetting, ProcessFactory& processes, Conn
     const auto address = parseDictionaryHost(hostSetting);
     const DictionaryAddress* at = std::get_if<DictionaryAddress>(&address);
     if (!at) return false;
-    if (probe.connects(at->host, at->port, kConnectTimeLimitMilliseconds)) return true;
+    // A refused connection is an answer too: the host is there, but no dictionary serves its port.
+    const Connection connection = probe.connect(at->host, at->port, kConnectTimeLimitMilliseconds);
+    if (connection != Connection::Undecided) return connection == Connection::Opened;
     // A host that passed the parser is one word of letters, digits, dots, dashes and colons; "--" ends
     // ping's options all the same.
     const std::string command = "ping -n -c 1 -W 2 -- " + at->host;

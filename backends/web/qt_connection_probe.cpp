@@ -6,9 +6,9 @@
 
 namespace kestrova {
 
-bool QtConnectionProbe::connects(const std::string& host, int port, int milliseconds)
+Connection QtConnectionProbe::connect(const std::string& host, int port, int milliseconds)
 {
-    if (port < 1 || port > 65535) return false;
+    if (port < 1 || port > 65535) return Connection::Undecided;
     QTcpSocket socket;
     QEventLoop wait;
     QTimer limit;
@@ -22,8 +22,12 @@ bool QtConnectionProbe::connects(const std::string& host, int port, int millisec
         socket.state() != QAbstractSocket::UnconnectedState)
         wait.exec();
     const bool connected = socket.state() == QAbstractSocket::ConnectedState;
+    const QAbstractSocket::SocketError error = socket.error();
     socket.abort();
-    return connected;
+    if (connected) return Connection::Opened;
+    const bool refused =
+        error == QAbstractSocket::ConnectionRefusedError || error == QAbstractSocket::RemoteHostClosedError;
+    return refused ? Connection::Refused : Connection::Undecided;
 }
 
 } // namespace kestrova

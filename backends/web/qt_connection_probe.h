@@ -7,7 +7,7 @@ namespace kestrova {
 
 class QtConnectionProbe final : public ConnectionProbe {
 public:
-    bool connects(const std::string& host, int port, int milliseconds) override;
+    Connection connect(const std::string& host, int port, int milliseconds) override;
 };
 
 } // namespace kestrova

@@ -90,7 +90,7 @@ TEST_F(Capture, NoDescriptorLeaksOverAHundredCaptures)
     EXPECT_EQ(openDescriptors(), before);
 }
 
-// The dictionary host refuses the connection here, so the ping decides.
+// No connection attempt decides here (no answer in time), so the ping does.
 TEST(ConnectivityCheck, WarnsUnlessThePingOutputHoldsAReply)
 {
     struct Case {
@@ -141,11 +141,24 @@ TEST(ConnectivityCheck, APipeThatCannotBeMadeGivesTheEmptyTextAndTheWarning)
     EXPECT_TRUE(processes.commands.empty());
 }
 
+TEST(ConnectivityCheck, AHostThatRefusesTheConnectionDoesNotAnswerWhateverPingSays)
+{
+    ScriptedProcesses processes; // its ping would reply
+    ScriptedProbe probe;
+    probe.answer = Connection::Refused;
+    CountingEventLoop events;
+    ScriptedMessageBox box;
+    warnUnlessHostAnswers("127.0.0.1:9", processes, probe, events, box);
+    EXPECT_TRUE(processes.commands.empty());
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, "You must be online to use this software accurately.");
+}
+
 TEST(ConnectivityCheck, AHostThatTakesTheConnectionNeedsNoPing)
 {
     ScriptedProcesses processes;
     ScriptedProbe probe;
-    probe.answers = true;
+    probe.answer = Connection::Opened;
     CountingEventLoop events;
     ScriptedMessageBox box;
     warnUnlessHostAnswers("www.merriam-webster.com", processes, probe, events, box);

@@ -237,7 +237,7 @@ TEST(WindowCommands, TheDictionaryIsChosenWithoutEditingFilesAndStoredInItsSetti
     EXPECT_EQ(h.settings.values.at("Dictionary host"), "offline");
     EXPECT_EQ(h.form.dictionaryHost(), "offline");
 
-    h.probe.answers = true;
+    h.probe.answer = Connection::Opened;
     h.dictionaryDialog.checkHost = "localhost:8080";
     h.dictionaryDialog.answer = DictionarySetting{"localhost:8080", false};
     h.form.chooseDictionary();

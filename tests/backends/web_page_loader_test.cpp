@@ -336,8 +336,9 @@ TEST(ConnectionProbe, ConnectsToTheLocalTestServerAndNotToAClosedPort)
     server.start();
     QtConnectionProbe probe;
     const std::string host = server.host();
-    EXPECT_TRUE(probe.connects("127.0.0.1", std::stoi(host.substr(host.find(':') + 1)), 3000));
-    EXPECT_FALSE(probe.connects("127.0.0.1", closedPort(), 3000));
+    EXPECT_EQ(probe.connect("127.0.0.1", std::stoi(host.substr(host.find(':') + 1)), 3000),
+              Connection::Opened);
+    EXPECT_EQ(probe.connect("127.0.0.1", closedPort(), 3000), Connection::Refused);
 }
 
 } // namespace

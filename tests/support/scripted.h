@@ -216,12 +216,12 @@ public:
 // Answers the connection probe as told, noting what was asked.
 class ScriptedProbe final : public ConnectionProbe {
 public:
-    bool connects(const std::string& host, int port, int) override
+    Connection connect(const std::string& host, int port, int) override
     {
         asked.push_back(host + ":" + std::to_string(port));
-        return answers;
+        return answer;
     }
-    bool answers = false;
+    Connection answer = Connection::Undecided;
     std::vector<std::string> asked;
 };
 
