@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -38,10 +39,13 @@ LexiconEntry unpackEntry(std::uint32_t packed)
     entry.syllables = static_cast<int>(packed & 0x1F);
     const std::uint32_t groups = (packed >> 5) & 0xF;
     if (groups > kMostStoredGroups) return entry;
+    int sum = 0;
     for (std::uint32_t i = 0; i < groups; ++i) {
-        const int share = static_cast<int>((packed >> (9 + 2 * i)) & 3);
-        entry.shares.push_back(std::min(share, kMostSyllablesPerGroup));
+        const int share = std::min(static_cast<int>((packed >> (9 + 2 * i)) & 3), kMostSyllablesPerGroup);
+        entry.shares.push_back(share);
+        sum += share;
     }
+    if (sum != entry.syllables) entry.shares.clear(); // shares that do not add up are no shares
     return entry;
 }
 
@@ -150,12 +154,25 @@ std::string lexiconFileBytes(const LexiconContents& contents)
 
 LexiconFile LexiconFile::load(const std::string& path)
 {
+    // What is there decides before a byte is read: a device or a FIFO would be read without end.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) corrupt(path, "cannot be opened");
+    if (!std::filesystem::is_regular_file(status)) corrupt(path, "is not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
     std::ifstream in(path, std::ios::binary);
-    if (!in) corrupt(path, "cannot be opened");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) corrupt(path, "cannot be read");
-    return fromBytes(std::move(bytes).str(), path);
+    if (error || !in) corrupt(path, "cannot be opened");
+    LexiconHeader header{};
+    if (size < sizeof header) corrupt(path, "is too short to be a lexicon");
+    std::string bytes(sizeof header, '\0');
+    in.read(bytes.data(), sizeof header);
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (std::memcmp(header.magic, kLexiconMagic, sizeof header.magic) != 0) corrupt(path, "is not a lexicon");
+    if (size != sizeof header + header.bodyBytes) corrupt(path, "is cut short");
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data() + sizeof header, static_cast<std::streamsize>(header.bodyBytes));
+    if (!in) corrupt(path, "cannot be read");
+    return fromBytes(std::move(bytes), path);
 }
 
 LexiconFile LexiconFile::fromBytes(std::string bytes, const std::string& name)

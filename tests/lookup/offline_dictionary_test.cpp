@@ -12,6 +12,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kestrova {
 namespace {
@@ -109,6 +110,11 @@ TEST(OfflineDictionary, TheCompilersOutputReadsBack)
 TEST(OfflineDictionary, ABrokenLexiconIsOneErrorNamingTheFile)
 {
     TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.file("fifo.lex").c_str(), 0600), 0);
+    EXPECT_THAT(
+        [&] { LexiconFile::load(folder.file("fifo.lex")); },
+        ::testing::ThrowsMessage<Failure>("the offline dictionary '" + folder.file("fifo.lex") +
+                                          "' is not a regular file")); // no writer, and no wait for one
     std::ifstream in(KESTROVA_LEXICON, std::ios::binary);
     const std::string whole{std::istreambuf_iterator<char>(in), {}};
     std::string damaged = whole;
@@ -118,6 +124,8 @@ TEST(OfflineDictionary, ABrokenLexiconIsOneErrorNamingTheFile)
         {folder.write("damaged.lex", damaged), "is damaged"},
         {folder.write("text.lex", std::string(100, 'x')), "is not a lexicon"},
         {folder.file("missing.lex"), "cannot be opened"},
+        {"/dev/zero", "is not a regular file"}, // never read: it has no end
+        {folder.path().string(), "is not a regular file"},
     };
     for (const auto& [path, why] : cases) {
         EXPECT_THAT([&] { LexiconFile::load(path); },
