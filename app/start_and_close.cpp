@@ -53,6 +53,13 @@ void StartAndClose::checkOnline(const std::string& dictionaryHost)
 void StartAndClose::queryUnload(const WordList& words)
 {
     storeWordList(m_services.settings, words);
+    if (const std::optional<std::string> failure = m_services.settings.lastWriteFailure()) {
+        const std::string count = std::to_string(words.count()) + (words.count() == 1 ? " word" : " words");
+        m_services.messages.show("The word list (" + count +
+                                     ") could not be kept for the next start: " + *failure +
+                                     ". Check that its folder can be written and the disk has room.",
+                                 std::string(kApplicationTitle), MessageIcon::Exclamation);
+    }
     m_services.events.processPendingEvents();
 }
 

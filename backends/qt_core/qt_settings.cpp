@@ -45,6 +45,8 @@ void QtSettings::setValue(const std::string& key, const std::string& text)
 {
     m_settings->setValue(groupKey(key), QString::fromStdString(text));
     m_settings->sync();
+    m_failure.reset();
+    if (m_settings->status() != QSettings::NoError) m_failure = "cannot write '" + fileName() + "'";
 }
 
 std::string QtSettings::fileName() const

@@ -1,12 +1,13 @@
 #pragma once
 // The settings store on QSettings: application "Orvanta", organization folder "Orvanta", file
 // "Kestrova.conf", group "Kestrova". Every value is plain text: a hand-edited value with commas comes
-// back whole, never as a list. QSettings writes the file atomically; a store that cannot be read or
-// written gives missing values and lost writes, never an error.
+// back whole, never as a list. QSettings writes the file atomically; a store that cannot be read gives
+// missing values, and one that cannot be written says why.
 
 #include "platform/settings.h"
 
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -18,10 +19,12 @@ public:
     ~QtSettings() override;
     std::optional<std::string> value(const std::string& key) override;
     void setValue(const std::string& key, const std::string& text) override;
+    std::optional<std::string> lastWriteFailure() const override { return m_failure; }
     std::string fileName() const;
 
 private:
     std::unique_ptr<QSettings> m_settings;
+    std::optional<std::string> m_failure;
 };
 
 } // namespace kestrova

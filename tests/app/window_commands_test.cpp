@@ -133,6 +133,21 @@ TEST(WindowCommands, RestoresTheStoredWordListAfterTheColumnsAndStoresItAtClose)
     EXPECT_EQ(h.events.processed, processedBefore + 1); // the event loop runs once after storing
 }
 
+TEST(WindowCommands, AWordListThatCannotBeKeptIsNamedWithItsPlaceAtClose)
+{
+    Harness h;
+    h.form.startUp();
+    h.form.wordList().append("baby");
+    h.settings.writeFailure = "cannot write '/home/me/.config/Orvanta/Kestrova.conf'";
+    h.form.storeOnClose();
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].text,
+              "The word list (1 word) could not be kept for the next start: cannot write "
+              "'/home/me/.config/Orvanta/Kestrova.conf'. Check that its folder can be "
+              "written and the disk has room.");
+    EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Exclamation);
+}
+
 // Blanks around the word go first; then a plain space inside breaks the one-word rule, and so does ";",
 // which parts the stored words.
 TEST(WindowCommands, AddOneWordTrimsThenRefusesThePlainSpaceAndTheStoredListsSeparator)

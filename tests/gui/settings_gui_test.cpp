@@ -114,8 +114,13 @@ TEST(MainWindowGui, ASettingsFileThatIsAFolderStillStartsTheWindow)
     Program p; // nothing to read: the window starts with an empty list
     EXPECT_TRUE(words(p.form).empty());
     p.click(WindowButton::LoadSamples);
-    p.window.close(); // nothing can be written there, and nothing else breaks
+    MessageBoxWatcher boxes;
+    p.window.close(); // nothing can be written there: the user hears so, and nothing else breaks
     EXPECT_TRUE(std::filesystem::is_directory(file));
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text.toStdString(),
+              "The word list (3 words) could not be kept for the next start: cannot write '" + file +
+                  "'. Check that its folder can be written and the disk has room.");
     std::filesystem::remove(file);
 }
 

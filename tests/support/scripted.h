@@ -66,6 +66,8 @@ class MemorySettings final : public SettingsBackend {
 public:
     std::optional<std::string> value(const std::string& key) override;
     void setValue(const std::string& key, const std::string& text) override;
+    std::optional<std::string> lastWriteFailure() const override { return writeFailure; }
+    std::optional<std::string> writeFailure; // every write fails so, when set
     std::map<std::string, std::string> values;
     std::vector<std::string> writes; // "key=text", in order
 };
