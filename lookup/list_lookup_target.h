@@ -15,11 +15,18 @@ public:
     int wordCount() const override { return m_words.count(); }
     std::string word(int index) const override { return std::string(m_words.text(index)); }
     void clearResults() override { m_results.clear(); }
-    void addResult(ResultRow row) override { m_results.append(std::move(row)); }
+    // Rows are shown a batch at a time: one insertion for all that came since the window last looked.
+    void addResult(ResultRow row) override { m_pending.push_back(std::move(row)); }
+    void showResults() override
+    {
+        m_results.appendAll(std::move(m_pending));
+        m_pending.clear();
+    }
 
 private:
     const WordList& m_words;
     ResultList& m_results;
+    std::vector<ResultRow> m_pending;
 };
 
 } // namespace kestrova

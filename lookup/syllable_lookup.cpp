@@ -13,6 +13,9 @@ namespace {
 
 // How long a wait for an answer lasts before the run looks again whether it was cancelled.
 constexpr int kWaitMilliseconds = 100;
+// Answers that come at once (the offline dictionary, the pages loaded ahead) yield to the window this
+// often: a few milliseconds of work, so the window stays responsive without paying for every word.
+constexpr int kWordsPerYield = 256;
 
 class RunGuard {
 public:
@@ -115,6 +118,8 @@ public:
             finish(failed(std::move(outcome), "its page could not be created"));
             return Outcome::Next; // one report, then the next word
         }
+        const bool waits = !*request.answer;
+        if (waits) showSoFar(index);
         while (!*request.answer && !m_target.cancelled() && !m_target.stopRequested())
             m_events.waitForEvents(kWaitMilliseconds);
         if (m_target.cancelled()) return Outcome::Cancelled;
@@ -127,12 +132,24 @@ public:
         outcome.status = outcome.syllables ? WordStatus::Found : WordStatus::NotFound;
         if (answer.failure) outcome = failed(std::move(outcome), *answer.failure);
         finish(outcome);
+        if (waits || ++m_sinceYield >= kWordsPerYield) {
+            showSoFar(index + 1);
+            m_events.processPendingEvents();
+        }
+        return Outcome::Next;
+    }
+
+    // 152: the rows so far and the progress, as the window is about to show them.
+    void showSoFar(int done)
+    {
+        m_sinceYield = 0;
+        m_target.showResults();
         m_trap.step(152, [&] {
             const int words = m_target.wordCount();
-            if (words > 0) m_target.setProgress(static_cast<int>(std::lround(100.0 * (index + 1) / words)));
+            const int progress = words > 0 ? static_cast<int>(std::lround(100.0 * done / words)) : 0;
+            if (progress != m_progress) m_target.setProgress(progress);
+            m_progress = progress;
         });
-        m_events.processPendingEvents(); // the window stays responsive while answers come at once
-        return Outcome::Next;
     }
 
     LookupSummary summary;
@@ -162,6 +179,8 @@ private:
     ErrorTrap& m_trap;
     LookupTarget& m_target;
     EventLoop& m_events;
+    int m_sinceYield = 0;
+    int m_progress = 0;
 };
 
 } // namespace
@@ -192,6 +211,7 @@ LookupSummary SyllableLookup::run(ErrorTrap& trap, LookupTarget& target, Diction
             }
         }
     }
+    run.showSoFar(run.summary.done);
     run.summary.listed = target.wordCount();
     trap.step(160, [&] { target.setBusy(false); });
     trap.step(162, [&] { target.setProgress(0); });

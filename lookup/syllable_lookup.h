@@ -1,7 +1,9 @@
 #pragma once
 // The "Start Splitting" run: for every word of the word list, in order, ask the dictionary for its
 // syllables and add a result row. A few words are asked for ahead of the one being read, but rows are
-// added strictly in word-list order and the results are the same however many are asked for at once.
+// added strictly in word-list order and the results are the same however many are asked for at once. The
+// window hears of the rows and the progress when the run yields to it: while it waits for a page, and
+// every few hundred words that need no wait.
 
 #include "common/error_report.h"
 #include "lookup/dictionary.h"
@@ -21,7 +23,9 @@ public:
     virtual int wordCount() const = 0;
     virtual std::string word(int index) const = 0;
     virtual void clearResults() = 0;
-    virtual void addResult(ResultRow row) = 0; // checked
+    virtual void addResult(ResultRow row) = 0; // checked; it may wait for showResults to be seen
+    // The rows added so far are to be seen now: the run is about to yield to the window, or has ended.
+    virtual void showResults() {}
     virtual bool displayOptionTicked() const = 0;
     virtual void setProgress(int value) = 0;
     virtual void setBusy(bool busy) = 0;

@@ -19,6 +19,16 @@ void ResultList::append(ResultRow row)
     if (m_observer) m_observer->rowsInserted();
 }
 
+void ResultList::appendAll(std::vector<ResultRow> rows)
+{
+    if (rows.empty()) return;
+    const int first = count();
+    if (m_observer) m_observer->rowsAboutToBeInserted(first, first + static_cast<int>(rows.size()) - 1);
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (ResultRow& row : rows) m_rows.push_back({std::move(row), true});
+    if (m_observer) m_observer->rowsInserted();
+}
+
 void ResultList::setChecked(int index, bool on)
 {
     m_rows[checkedIndex(index, count())].checked = on;

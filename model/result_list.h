@@ -31,7 +31,8 @@ public:
     const ResultRow& row(int index) const { return m_rows[checkedIndex(index, count())].row; }
     bool checked(int index) const { return m_rows[checkedIndex(index, count())].checked; }
 
-    void append(ResultRow row); // checked
+    void append(ResultRow row);                  // checked
+    void appendAll(std::vector<ResultRow> rows); // one insertion for the whole batch, each checked
     void setChecked(int index, bool on);
     void remove(int index);
     void clear();

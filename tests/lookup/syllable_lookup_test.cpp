@@ -1,5 +1,7 @@
 #include "lookup/syllable_lookup.h"
 
+#include "lookup/list_lookup_target.h"
+
 #include "backends/web/gumbo_html_parser.h"
 #include "lookup/web_dictionary.h"
 #include "tests/support/scripted.h"
@@ -110,9 +112,56 @@ TEST(SyllableLookup, ProgressBusyPointerAndTheDisplayOptionPerRow)
     EXPECT_EQ(h.target.rows,
               (std::vector<Row>{
                   {"baby - ba·by", "2", true}, {"di·a·mond", "3", true}, {"New·Hamp·shire", "3", true}}));
-    EXPECT_EQ(h.target.progress, (std::vector<int>{25, 50, 75, 100, 0}));
+    EXPECT_EQ(h.target.progress,
+              (std::vector<int>{25, 100, 0})); // on the wait for the first page, and at the end
     EXPECT_EQ(h.target.busyStates, (std::vector<bool>{true, false}));
     EXPECT_GE(h.events.waits, 3);
+}
+
+// Answers that come at once reach the window a batch at a time: a long offline run pays per screenful,
+// not per word.
+TEST(SyllableLookup, AnswersThatComeAtOnceAreShownInBatches)
+{
+    struct AtOnce final : Dictionary {
+        std::unique_ptr<PendingAnswer> lookUp(const std::string& word, Answered answered) override
+        {
+            Syllables syllables;
+            syllables.split = word;
+            syllables.count = 1;
+            answered({syllables, std::nullopt});
+            return nullptr;
+        }
+    } dictionary;
+    struct Counting final : ListObserver {
+        void rowsAboutToBeInserted(int, int) override { ++insertions; }
+        void rowsInserted() override {}
+        void rowsAboutToBeRemoved(int, int) override {}
+        void rowsRemoved() override {}
+        void aboutToReset() override {}
+        void reset() override {}
+        void rowChanged(int) override {}
+        void columnsChanged() override {}
+        int insertions = 0;
+    } observer;
+    struct Target final : ListLookupTarget {
+        using ListLookupTarget::ListLookupTarget;
+        bool displayOptionTicked() const override { return false; }
+        void setProgress(int value) override { progress.push_back(value); }
+        void setBusy(bool) override {}
+        void showDone(const std::string&) override {}
+        std::vector<int> progress;
+    };
+    WordList words;
+    for (int i = 0; i < 1000; ++i) words.append("w" + std::to_string(i));
+    ResultList results;
+    results.setObserver(&observer);
+    Target target(words, results);
+    Harness h;
+    SyllableLookup().run(h.trap, target, dictionary, h.events);
+    EXPECT_EQ(results.count(), 1000);
+    EXPECT_EQ(observer.insertions, 4); // 256 words a batch, the rest at the end
+    EXPECT_EQ(target.progress, (std::vector<int>{26, 51, 77, 100, 0}));
+    EXPECT_EQ(h.events.processed, 3);
 }
 
 TEST(SyllableLookup, EmptyWordListClearsResultsAndSaysDone)
