@@ -1,5 +1,7 @@
 #include "app/file_commands.h"
 
+#include "common/application_name.h"
+#include "io/file_exists.h"
 #include "io/results_export.h"
 #include "io/spreadsheet_export.h"
 #include "io/word_file.h"
@@ -34,9 +36,19 @@ void FileCommands::loadWordFiles()
 
 void FileCommands::openWordFiles(const std::vector<std::string>& paths)
 {
-    if (paths.empty()) return;
+    // Named outside the dialog, a missing file is named in its message too: nobody chose it from a list.
+    std::vector<std::string> present;
+    for (const std::string& path : paths) {
+        if (fileExists(path)) {
+            present.push_back(path);
+        } else {
+            m_services.messages.show("File not found: " + path, std::string(kApplicationTitle),
+                                     MessageIcon::None);
+        }
+    }
+    if (present.empty()) return;
     ErrorTrap t(m_reporter, commandLocation("PushButton3_Click"));
-    loadChosenFiles(t, paths);
+    loadChosenFiles(t, present);
 }
 
 void FileCommands::loadChosenFiles(ErrorTrap& t, const std::vector<std::string>& paths)

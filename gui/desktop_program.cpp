@@ -29,9 +29,12 @@ DesktopProgram::DesktopProgram(const std::string& programFolder)
 void DesktopProgram::start(const std::vector<std::string>& wordFiles)
 {
     m_commands.startUp();
-    m_commands.openWordFiles(wordFiles);
     m_window.show();
-    QTimer::singleShot(0, &m_window, [this] { m_commands.windowShown(); });
+    // Once the window is on screen: a message about a file the command line named stands over it.
+    QTimer::singleShot(0, &m_window, [this, wordFiles] {
+        m_commands.openWordFiles(wordFiles);
+        m_commands.windowShown();
+    });
 }
 
 } // namespace kestrova

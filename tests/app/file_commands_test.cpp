@@ -50,6 +50,16 @@ TEST(FileCommands, SeveralFilesLoadInTheDialogsOrderAndAMissingOneSaysSoOnce)
               (std::vector<std::string>{"pointer busy", "message File not found", "pointer default"}));
 }
 
+TEST(FileCommands, AMissingFileNamedOnTheCommandLineIsNamedInItsMessage)
+{
+    TempFolder folder;
+    Harness h;
+    h.form.openWordFiles({folder.file("gone.txt"), folder.write("here.txt", "kept")});
+    EXPECT_EQ(h.words(), std::vector<std::string>{"kept"});
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].text, "File not found: " + folder.file("gone.txt"));
+}
+
 TEST(FileCommands, OneFileIsUsedAsReturnedAndAFailureInsideItIsReportedAtStep120)
 {
     TempFolder folder;

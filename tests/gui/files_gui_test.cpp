@@ -1,6 +1,7 @@
 // Files in and out through the real dialogs and clipboard: word files chosen or dropped, the results
 // saved, copied and handed to the spreadsheet.
 
+#include "common/build_info.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/gui_program.h"
 #include "tests/support/page_server.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -134,6 +136,19 @@ TEST(MainWindowGui, WordFilesDroppedOnTheWindowLoadAsIfChosen)
     QDragEnterEvent refused(inside, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&p.window, &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST(MainWindowGui, HelpAndVersionPrintToTheTerminal)
+{
+    QProcess program;
+    program.start(KESTROVA_PROGRAM_KESTROVA, {"--version"});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(), std::string("Kestrova ") + kVersion + "\n");
+    program.start(KESTROVA_PROGRAM_KESTROVA, {"--help"});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(program.readAllStandardOutput().contains("[FILE ...]"));
 }
 
 } // namespace
