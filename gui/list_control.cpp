@@ -3,9 +3,11 @@
 #include "gui/twips.h"
 #include "platform/list_source.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -29,6 +31,15 @@ ListControl::ListControl(QWidget* parent) : QTableView(parent)
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     setMouseTracking(true);
+    // The window paints its controls white; a scroll bar drawn that way shows a white thumb in a grey
+    // groove, which reads backwards. The scroll bars keep the platform's colours.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        QPalette platform = bar->palette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::Light,
+                                         QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            platform.setColor(role, QApplication::palette().color(role));
+        bar->setPalette(platform);
+    }
 }
 
 void ListControl::setModel(QAbstractItemModel* model)

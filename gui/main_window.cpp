@@ -104,6 +104,10 @@ MainWindow::MainWindow()
     m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);
     m_progressBar->setFocusPolicy(Qt::NoFocus);
+    m_displayOptionFrame->setFocusPolicy(Qt::NoFocus);
+    m_wordList->setAccessibleName("Words");
+    m_resultList->setAccessibleName("Results");
+    m_progressBar->setAccessibleName("Progress");
 
     setTabOrder();
     setAcceptDrops(true); // word files dropped on the window load as if chosen in Load Words From File
@@ -138,20 +142,19 @@ ListControl* MainWindow::addList(const ControlPlace& at)
 
 void MainWindow::setTabOrder()
 {
-    // Tab positions 0 to 13: the two lists first, then the buttons; the progress bar takes no focus.
+    // As the window reads: top to bottom, left to right. The frame and the progress bar take no focus.
     const QWidget* order[] = {m_wordList,
-                              m_resultList,
                               &button(WindowButton::AddOneWord),
                               &button(WindowButton::LoadWordFiles),
                               &button(WindowButton::ClearWords),
-                              &button(WindowButton::StartSplitting),
-                              &button(WindowButton::saveResultsText),
-                              &button(WindowButton::SaveSpreadsheet),
-                              &button(WindowButton::ClearResults),
-                              m_displayOptionFrame,
+                              &button(WindowButton::LoadSamples),
                               m_showWordBox,
+                              &button(WindowButton::StartSplitting),
+                              m_resultList,
+                              &button(WindowButton::SaveResultsText),
+                              &button(WindowButton::SaveSpreadsheet),
                               &button(WindowButton::CopyResults),
-                              &button(WindowButton::LoadSamples)};
+                              &button(WindowButton::ClearResults)};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
     }
@@ -214,7 +217,7 @@ void MainWindow::attach(WindowCommands& form)
         {WindowButton::ClearResults, &WindowCommands::clearResults},
         {WindowButton::StartSplitting, &WindowCommands::startSplitting},
         {WindowButton::LoadWordFiles, &WindowCommands::loadWordFiles},
-        {WindowButton::saveResultsText, &WindowCommands::saveResultsText},
+        {WindowButton::SaveResultsText, &WindowCommands::saveResultsText},
         {WindowButton::CopyResults, &WindowCommands::copyResults},
         {WindowButton::SaveSpreadsheet, &WindowCommands::exportSpreadsheet},
     };

@@ -72,7 +72,7 @@ TEST(MainWindowGui, SaveAndCopyTheResultsThroughTheRealDialogAndClipboard)
     QString title;
     chooseInNextFileDialog(folder.path().string(), "results.txt", nullptr, &title);
     answerNextQuestion(QMessageBox::Yes);
-    p.click(WindowButton::saveResultsText);
+    p.click(WindowButton::SaveResultsText);
     EXPECT_EQ(title, "Save");
     EXPECT_EQ(readFile(folder.file("results.txt")), goldenFile("two_rows_table.txt"));
     p.click(WindowButton::CopyResults);
@@ -93,7 +93,7 @@ TEST(MainWindowGui, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
     answerNextQuestion(QMessageBox::No, &asked, [] {
         QApplication::activeModalWidget()->close(); // then the user cancels the save dialog
     });
-    p.click(WindowButton::saveResultsText);
+    p.click(WindowButton::SaveResultsText);
     EXPECT_TRUE(asked.contains("notes.txt")) << asked.toStdString();
     EXPECT_EQ(readFile(folder.file("notes.txt")), "my notes");
 }
@@ -103,7 +103,7 @@ TEST(MainWindowGui, ANameWithoutExtensionIsSavedAsTextAndTheNextDialogOpensInThe
     TempFolder folder;
     Program p;
     chooseInNextFileDialog(folder.path().string(), "results");
-    p.click(WindowButton::saveResultsText);
+    p.click(WindowButton::SaveResultsText);
     EXPECT_EQ(readFile(folder.file("results.txt")), goldenFile("empty_results.txt"));
     EXPECT_EQ(p.settings.value("Last folder"), folder.path().string());
     QString opened;

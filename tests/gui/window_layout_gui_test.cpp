@@ -7,6 +7,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -87,18 +88,46 @@ TEST(MainWindowGui, ListsShowTheirColumnsWidthsAndTooltip)
               "Double-click item to remove it. Move bar to right and out of window to reveal full names.");
 }
 
-TEST(MainWindowGui, TabOrderRunsFromTheListsThroughTheButtons)
+TEST(MainWindowGui, TabFollowsTheLayoutTopToBottomAndLeftToRight)
 {
     Program p;
-    const char* order[] = {"ListView1",   "ListView2",    "PushButton6", "PushButton3",
-                           "PushButton1", "PushButton17", "PushButton4", "PushButton13",
-                           "PushButton2", "Check5",       "PushButton5", "PushButton7"};
-    QWidget* at = p.window.findChild<QWidget*>(order[0]);
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        at = at->nextInFocusChain();
-        while (at->focusPolicy() == Qt::NoFocus) at = at->nextInFocusChain();
-        EXPECT_EQ(at->objectName(), order[i]);
+    QApplication::setActiveWindow(&p.window);
+    p.window.wordList().setFocus();
+    std::vector<std::string> stops{QApplication::focusWidget()->objectName().toStdString()};
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops.push_back(QApplication::focusWidget()->objectName().toStdString());
     }
+    EXPECT_EQ(stops,
+              (std::vector<std::string>{"ListView1", "PushButton6", "PushButton3", "PushButton1",
+                                        "PushButton7", "Check5", "PushButton17", "ListView2", "PushButton4",
+                                        "PushButton13", "PushButton5", "PushButton2", "ListView1"}));
+}
+
+TEST(MainWindowGui, TheListsScrollBarsKeepThePlatformsColoursSoTheThumbReadsAsTheThumb)
+{
+    Program p;
+    EXPECT_EQ(p.window.palette().color(QPalette::Button), QColor(Qt::white)); // the window's own white
+    ASSERT_NE(QApplication::palette().color(QPalette::Button), QColor(Qt::white));
+    for (ListControl* list : {&p.window.wordList(), &p.window.resultsList()}) {
+        for (QScrollBar* bar : {list->verticalScrollBar(), list->horizontalScrollBar()}) {
+            EXPECT_EQ(bar->palette().color(QPalette::Button),
+                      QApplication::palette().color(QPalette::Button));
+            EXPECT_EQ(bar->palette().color(QPalette::Window),
+                      QApplication::palette().color(QPalette::Window));
+        }
+    }
+}
+
+TEST(MainWindowGui, TheListsAndTheProgressBarHaveNamesForScreenReaders)
+{
+    Program p;
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+    };
+    EXPECT_EQ(name(&p.window.wordList()), "Words");
+    EXPECT_EQ(name(&p.window.resultsList()), "Results");
+    EXPECT_EQ(name(p.window.findChild<QProgressBar*>("ProgressBar1")), "Progress");
 }
 
 TEST(MainWindowGui, TabLeavesTheListsAndTheArrowKeysMoveTheRow)
@@ -112,7 +141,7 @@ TEST(MainWindowGui, TabLeavesTheListsAndTheArrowKeysMoveTheRow)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(words.selectedRow(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &p.window.resultsList());
+    EXPECT_EQ(QApplication::focusWidget(), &p.button(WindowButton::AddOneWord));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), &words);
     EXPECT_EQ(words.selectedRow(), 1);
