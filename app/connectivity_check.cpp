@@ -2,7 +2,7 @@
 
 #include "app/command_output.h"
 #include "common/application_name.h"
-#include "lookup/dictionary_address.h"
+#include "lookup/dictionary_host.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +20,13 @@ bool containsIgnoringCase(std::string_view text, std::string_view part)
 }
 
 } // namespace
+
+std::string offlineWarning(const std::string& hostSetting)
+{
+    return std::string(kOfflineWarning) + "\n\n" + dictionaryHostOrDefault(hostSetting) +
+           " does not answer. To split words without the network, choose the built-in offline dictionary: "
+           "press Ctrl+, or right-click the window.";
+}
 
 bool pingReplied(std::string_view output)
 {
@@ -46,7 +53,7 @@ void warnUnlessHostAnswers(const std::string& hostSetting, ProcessFactory& proce
                            EventLoop& events, MessageBox& messages)
 {
     if (hostAnswers(hostSetting, processes, probe, events)) return;
-    messages.show(std::string(kOfflineWarning), std::string(kApplicationTitle), MessageIcon::None);
+    messages.show(offlineWarning(hostSetting), std::string(kApplicationTitle), MessageIcon::None);
 }
 
 } // namespace kestrova

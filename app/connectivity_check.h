@@ -17,6 +17,9 @@ inline constexpr int kPingTimeLimitMilliseconds = 5000;
 inline constexpr int kConnectTimeLimitMilliseconds = 3000;
 inline constexpr std::string_view kOfflineWarning = "You must be online to use this software accurately.";
 
+// The warning's first line, then the host that did not answer and what to do.
+std::string offlineWarning(const std::string& hostSetting);
+
 // "bytes from" (the Linux ping) or "bytes=" (the Windows one) anywhere, letter case ignored.
 bool pingReplied(std::string_view output);
 

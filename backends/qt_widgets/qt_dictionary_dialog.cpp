@@ -54,9 +54,12 @@ QtDictionaryDialog::choose(const DictionarySetting& current,
     };
     follow(current.offline);
     QObject::connect(offline, &QCheckBox::toggled, &dialog, follow);
-    QObject::connect(checkButton, &QPushButton::clicked, &dialog, [=] {
+    // The dialog grows with the answer, which may take two lines.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    QObject::connect(checkButton, &QPushButton::clicked, &dialog, [=, &dialog] {
         answer->setText("Checking…");
         answer->setText(QString::fromStdString(check(host->text().trimmed().toStdString())));
+        dialog.adjustSize();
     });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

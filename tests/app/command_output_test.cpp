@@ -121,7 +121,7 @@ TEST(ConnectivityCheck, WarnsUnlessThePingOutputHoldsAReply)
         }
         ASSERT_EQ(box.shown.size(), c.warns ? 1u : 0u) << c.name;
         if (c.warns) {
-            EXPECT_EQ(box.shown[0].text, "You must be online to use this software accurately.");
+            EXPECT_EQ(box.shown[0].text, offlineWarning("dict.example:8080"));
             EXPECT_EQ(box.shown[0].title, "Kestrova");
             EXPECT_EQ(box.shown[0].icon, MessageIcon::None);
         }
@@ -151,7 +151,10 @@ TEST(ConnectivityCheck, AHostThatRefusesTheConnectionDoesNotAnswerWhateverPingSa
     warnUnlessHostAnswers("127.0.0.1:9", processes, probe, events, box);
     EXPECT_TRUE(processes.commands.empty());
     ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_EQ(box.shown[0].text, "You must be online to use this software accurately.");
+    EXPECT_EQ(box.shown[0].text,
+              "You must be online to use this software accurately.\n\n127.0.0.1:9 does not answer. "
+              "To split words without the network, choose the built-in offline dictionary: "
+              "press Ctrl+, or right-click the window.");
 }
 
 TEST(ConnectivityCheck, AHostThatTakesTheConnectionNeedsNoPing)

@@ -1,3 +1,4 @@
+#include "app/connectivity_check.h"
 #include "app/window_commands.h"
 #include "tests/support/scripted_form.h"
 #include "tests/support/temp_folder.h"
@@ -32,7 +33,7 @@ TEST(WindowCommands, StartUpRunsEveryStepInItsOrder)
     h.form.windowShown();
     EXPECT_EQ(h.probe.asked, std::vector<std::string>{"www.merriam-webster.com:443"});
     EXPECT_EQ(h.processes.commands, std::vector<std::string>{"ping -n -c 1 -W 2 -- www.merriam-webster.com"});
-    EXPECT_EQ(h.journal.back(), "message You must be online to use this software accurately.");
+    EXPECT_EQ(h.journal.back(), "message " + offlineWarning(""));
     EXPECT_EQ(h.messages.shown[0].title, "Kestrova");
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::None);
     EXPECT_EQ(h.form.wordList().columnText(0), " Words");

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
@@ -28,6 +29,12 @@ namespace kestrova {
 namespace {
 
 using namespace kestrova::testing;
+
+// One line of the dialog's text: an answer that needs more has wrapped.
+int answerLineHeight(const QWidget& window)
+{
+    return window.fontMetrics().height() + 2;
+}
 
 TEST(MainWindowGui, EscapeStopsARunAndStartSplittingLooksUnavailableMeanwhile)
 {
@@ -54,6 +61,26 @@ TEST(MainWindowGui, EscapeStopsARunAndStartSplittingLooksUnavailableMeanwhile)
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, "Stopped after 1 of 3 words.");
     EXPECT_EQ(p.form.resultList().count(), 1);
+}
+
+TEST(MainWindowGui, TheDictionaryDialogGrowsToShowTheWholeAnswerOfItsCheck)
+{
+    Program p;
+    p.probe.answer = Connection::Refused;
+    QApplication::setActiveWindow(&p.window);
+    int shown = 0, needed = 0;
+    answerNextDialog([&](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("host")->setText("127.0.0.1:9");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("check"), Qt::LeftButton);
+        auto* answer = dialog.findChild<QLabel*>("answer");
+        shown = answer->height();
+        needed = answer->heightForWidth(answer->width());
+        EXPECT_TRUE(answer->text().startsWith("127.0.0.1:9 does not answer."));
+        dialog.close();
+    });
+    QTest::keyClick(&p.window, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_GT(needed, answerLineHeight(p.window));
+    EXPECT_GE(shown, needed);
 }
 
 TEST(MainWindowGui, CtrlCommaOpensTheDictionaryDialog)
