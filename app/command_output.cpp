@@ -8,6 +8,12 @@
 
 namespace kestrova {
 
+namespace {
+
+constexpr int kReadSliceMilliseconds = 50;
+
+} // namespace
+
 std::vector<std::string> splitCommandLine(std::string_view commandLine)
 {
     std::vector<std::string> words;
@@ -60,11 +66,13 @@ std::string captureCommandOutput(ProcessFactory& processes, EventLoop& events, s
     std::string bytes;
     while (true) {
         events.processPendingEvents();
-        int wait = -1; // no limit
+        // A read waits a slice at most, so the window paints and takes input while the command runs.
+        int wait = kReadSliceMilliseconds;
         if (timeLimitMilliseconds) {
-            wait = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
-            if (wait <= 0) break;
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0) break;
+            wait = static_cast<int>(std::min<long long>(left, wait));
         }
         const long got = child->read(buffer.data(), buffer.size(), wait);
         if (got == 0) break;   // every writer has closed the pipe

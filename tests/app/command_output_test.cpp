@@ -65,6 +65,15 @@ TEST_F(Capture, QuotesGroupWordsAndNoShellReadsTheLine)
     EXPECT_EQ(run(R"(printf "%s|" "a b" ;ls $HOME)"), "a b|;ls|$HOME|");
 }
 
+// The window paints and takes input while a command runs: its events pass every slice of a read.
+TEST_F(Capture, TheWindowsEventsPassWhileACommandRuns)
+{
+    CountingEventLoop counting;
+    EXPECT_EQ(captureCommandOutput(processes, counting, R"(sh -c "sleep 0.6; echo done")", true, false, true),
+              "done\n");
+    EXPECT_GE(counting.processed, 6); // 600 ms in slices of 50 ms, with room for a slow machine
+}
+
 TEST_F(Capture, AMissingProgramCannotBeStarted)
 {
     EXPECT_EQ(run("/nonexistent/program -n 1"),
