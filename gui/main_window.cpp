@@ -328,8 +328,8 @@ void MainWindow::useButtonFaceColour()
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Only the window's own background: the controls keep their menus, when they have one.
-    if (!m_form || childAt(event->pos())) return;
+    // Anywhere in the window: the controls have no menus of their own, so theirs come here too.
+    if (!m_form) return;
     QMenu menu(this);
     menu.setObjectName("WindowMenu");
     QAction* dictionary = menu.addAction("Dictionary\u2026");

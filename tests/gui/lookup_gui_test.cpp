@@ -15,11 +15,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -81,6 +83,26 @@ TEST(MainWindowGui, TheDictionaryDialogGrowsToShowTheWholeAnswerOfItsCheck)
     QTest::keyClick(&p.window, Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_GT(needed, answerLineHeight(p.window));
     EXPECT_GE(shown, needed);
+}
+
+TEST(MainWindowGui, TheWindowsMenuOpensOverAnyControlAndNamesItsShortcut)
+{
+    Program p;
+    p.window.show();
+    for (QWidget* over : std::initializer_list<QWidget*>{&p.button(WindowButton::StartSplitting),
+                                                         p.window.resultsList().viewport(), &p.window}) {
+        QString shortcut;
+        QTimer::singleShot(0, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->objectName(), "WindowMenu");
+            shortcut = qobject_cast<QMenu*>(popup)->actions().at(0)->shortcut().toString();
+            popup->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), over->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(over, &event);
+        EXPECT_EQ(shortcut, "Ctrl+,") << over->objectName().toStdString();
+    }
 }
 
 TEST(MainWindowGui, CtrlCommaOpensTheDictionaryDialog)
