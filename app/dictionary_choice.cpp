@@ -20,7 +20,8 @@ std::string DictionaryChoice::checkText(const std::string& host)
 std::optional<LookupChoice> DictionaryChoice::choose(const LookupChoice& now)
 {
     const bool offline = now.host == kOfflineHost;
-    DictionarySetting current{offline ? std::string() : now.host, offline, now.rule == CountRule::Division};
+    DictionarySetting current{offline ? std::string() : now.host, offline, now.rule == CountRule::Division,
+                              readSetting(m_services.settings, kHomePageKey, "1") != "0"};
     std::optional<DictionarySetting> chosen;
     while (true) {
         chosen =
@@ -38,6 +39,7 @@ std::optional<LookupChoice> DictionaryChoice::choose(const LookupChoice& now)
     const CountRule rule = chosen->countDivisions ? CountRule::Division : CountRule::Spoken;
     writeSetting(m_services.settings, kDictionaryHostKey, host);
     writeCountRule(m_services.settings, rule);
+    writeSetting(m_services.settings, kHomePageKey, chosen->homePage ? "1" : "0");
     return LookupChoice{dictionaryHostOrDefault(host), rule};
 }
 

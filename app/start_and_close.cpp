@@ -18,7 +18,8 @@ LookupChoice StartAndClose::load(WordList& words, ResultList& results)
     view.setApplicationIcon();
     const std::string cursor = m_services.programFolder + "/HAND-M.CUR";
     if (fileExists(cursor)) view.loadCustomPointer(cursor);
-    maybeShowHomePage(m_services.random, m_services.shell);
+    if (readSetting(m_services.settings, kHomePageKey, "1") != "0")
+        maybeShowHomePage(m_services.random, m_services.shell);
     m_services.splash.show();
 
     words.addColumn(" Words");

@@ -13,6 +13,7 @@ struct DictionarySetting {
     std::string host; // empty: the default site
     bool offline = false;
     bool countDivisions = false; // the web dictionary counts its division points, not spoken syllables
+    bool homePage = true;        // the product page may open at start, about once in a hundred
 };
 
 class DictionaryDialog {

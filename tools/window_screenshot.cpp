@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     {
         kestrova::QtSettings settings;
         settings.setValue("Dictionary host", "offline");
-        settings.setValue("Zip Codes", "baby;diamond;example;syllable;education;beautiful;well-being;");
+        settings.setValue("Open home page", "0");
     }
     kestrova::DesktopProgram program(QApplication::applicationDirPath().toStdString());
     program.start();
@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
         QTimer::singleShot(500, [] {
             if (QWidget* box = QApplication::activeModalWidget()) box->close();
         });
+        program.window().button(kestrova::WindowButton::LoadSamples).click(); // what a new user tries first
         program.window().button(kestrova::WindowButton::StartSplitting).click();
         QTimer::singleShot(300, [&] {
             status = program.window().grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

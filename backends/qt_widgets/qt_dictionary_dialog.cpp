@@ -30,6 +30,9 @@ QtDictionaryDialog::choose(const DictionarySetting& current,
     auto* divisions = new QRadioButton("Count: the dictionary's division points");
     divisions->setObjectName("countDivisions");
     (current.countDivisions ? divisions : spoken)->setChecked(true);
+    auto* homePage = new QCheckBox("Open the Kestrova web page now and then at start");
+    homePage->setObjectName("homePage");
+    homePage->setChecked(current.homePage);
     auto* checkButton = new QPushButton("Check");
     checkButton->setObjectName("check");
     auto* answer = new QLabel;
@@ -44,6 +47,7 @@ QtDictionaryDialog::choose(const DictionarySetting& current,
     layout->addWidget(offline);
     layout->addWidget(spoken);
     layout->addWidget(divisions);
+    layout->addWidget(homePage);
     layout->addWidget(checkButton);
     layout->addWidget(answer);
     layout->addWidget(buttons);
@@ -65,7 +69,7 @@ QtDictionaryDialog::choose(const DictionarySetting& current,
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return DictionarySetting{host->text().trimmed().toStdString(), offline->isChecked(),
-                             divisions->isChecked()};
+                             divisions->isChecked(), homePage->isChecked()};
 }
 
 } // namespace kestrova

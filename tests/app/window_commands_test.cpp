@@ -120,6 +120,18 @@ TEST(WindowCommands, HomePageOpensOnlyWhenTheDrawIsSeven)
     }
 }
 
+TEST(WindowCommands, TheHomePageSwitchedOffInTheSettingsNeverOpens)
+{
+    Harness h(0.06); // the draw that opens it
+    h.settings.values["Open home page"] = "0";
+    h.form.startUp();
+    EXPECT_TRUE(h.shell.opened.empty());
+    h.dictionaryDialog.answer = DictionarySetting{"", false, false, true};
+    h.form.chooseDictionary();
+    EXPECT_FALSE(h.dictionaryDialog.shown.at(0).homePage);
+    EXPECT_EQ(h.settings.values.at("Open home page"), "1");
+}
+
 TEST(WindowCommands, RestoresTheStoredWordListAfterTheColumnsAndStoresItAtClose)
 {
     Harness h;
