@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@ constexpr std::array<bool, 256> makeSeparatorTable()
 
 constexpr std::array<bool, 256> kSeparators = makeSeparatorTable();
 
+constexpr std::string_view kCurlyApostrophe = "\xE2\x80\x99"; // ’
+
 // The same separators in Windows-1252 bytes, where the typographic ones are single bytes.
 constexpr std::array<bool, 256> makeWindows1252SeparatorTable()
 {
@@ -41,16 +44,29 @@ constexpr std::array<bool, 256> makeWindows1252SeparatorTable()
 
 constexpr std::array<bool, 256> kWindows1252Separators = makeWindows1252SeparatorTable();
 
-// The words of Windows-1252 bytes, not longer than kLongestWordBytes once they are UTF-8.
+bool isAsciiLetter(unsigned char c)
+{
+    return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+}
+
+// The words of Windows-1252 bytes, not longer than kLongestWordBytes once they are UTF-8. An apostrophe
+// (' or the curly 0x92) or a hyphen between letters stays inside its word, as it does in UTF-8 text.
 std::size_t countWindows1252Words(std::string_view bytes)
 {
     std::array<std::uint8_t, 256> utf8Bytes{}; // what each byte becomes
     for (int c = 0; c < 256; ++c)
         utf8Bytes[c] =
             static_cast<std::uint8_t>(utf8::fromWindows1252(std::string(1, static_cast<char>(c))).size());
+    const auto letter = [](unsigned char c) {
+        return isAsciiLetter(c) || (c >= 0x80 && !kWindows1252Separators[c]);
+    };
     std::size_t words = 0, length = 0;
-    for (unsigned char c : bytes) {
-        if (!kWindows1252Separators[c]) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        const bool joiner = (c == '\'' || c == '-' || c == 0x92) && length > 0 &&
+                            letter(static_cast<unsigned char>(bytes[i - 1])) && i + 1 < bytes.size() &&
+                            letter(static_cast<unsigned char>(bytes[i + 1]));
+        if (!kWindows1252Separators[c] || joiner) {
             length += utf8Bytes[c];
             continue;
         }
@@ -96,7 +112,32 @@ constexpr std::array<std::uint8_t, 256> makeByteClasses()
 
 constexpr std::array<std::uint8_t, 256> kByteClasses = makeByteClasses();
 
-template <class Use> void forEachWord(std::string_view text, Use&& use, std::size_t* skipped = nullptr)
+// Whether a letter begins at `p`: an ASCII letter, or a character beyond ASCII that parts no words.
+bool letterAt(const char* p, const char* end)
+{
+    const auto c = static_cast<unsigned char>(*p);
+    return isAsciiLetter(c) || (c >= 0x80 && separatorAt(p, end) == 0);
+}
+
+// How many bytes of an apostrophe (' or ’) or a hyphen start at `p` with a letter on each side, which keeps
+// "don't" and "well-being" whole; 0 for anything else. `start` is where the word began.
+std::size_t joinerAt(const char* p, const char* start, const char* end)
+{
+    if (p == start) return 0;
+    const auto before = static_cast<unsigned char>(p[-1]);
+    if (!isAsciiLetter(before) && before < 0x80) return 0;
+    const std::size_t length = (*p == '\'' || *p == '-')                                      ? 1
+                               : (end - p >= 3 && std::string_view(p, 3) == kCurlyApostrophe) ? 3
+                                                                                              : 0;
+    return length > 0 && p + length < end && letterAt(p + length, end) ? length : 0;
+}
+
+// Calls use with each word of the text; a word with a curly apostrophe inside is given with a straight
+// one, its text kept in `converted`. Words longer than kLongestWordBytes (as the text holds them) are
+// counted in `skipped` instead.
+template <class Use>
+void forEachWord(std::string_view text, Use&& use, std::size_t* skipped = nullptr,
+                 std::deque<std::string>* converted = nullptr)
 {
     const char* p = text.data();
     const char* end = p + text.size();
@@ -110,9 +151,16 @@ template <class Use> void forEachWord(std::string_view text, Use&& use, std::siz
             }
         }
         const char* start = p;
+        bool curly = false;
         while (true) { // the word: most bytes take one look-up
             while (p < end && classOf(p) == 0) ++p;
-            if (p == end || classOf(p) == 1 || separatorAt(p, end) > 0) break;
+            if (p == end) break;
+            if (const std::size_t joiner = joinerAt(p, start, end); joiner > 0) {
+                curly = curly || joiner == 3;
+                p += joiner;
+                continue;
+            }
+            if (classOf(p) == 1 || separatorAt(p, end) > 0) break;
             ++p; // 0xE2 that starts no separator
         }
         const std::size_t length = static_cast<std::size_t>(p - start);
@@ -121,7 +169,18 @@ template <class Use> void forEachWord(std::string_view text, Use&& use, std::siz
             if (skipped) ++*skipped;
             continue;
         }
-        use(std::string_view(start, length));
+        const std::string_view word(start, length);
+        if (!curly || !converted) {
+            use(word);
+            continue;
+        }
+        std::string& straight = converted->emplace_back();
+        for (std::size_t i = 0; i < word.size();) {
+            const bool isCurly = word.substr(i, 3) == kCurlyApostrophe;
+            straight += isCurly ? '\'' : word[i];
+            i += isCurly ? 3 : 1;
+        }
+        use(std::string_view(straight));
     }
 }
 
@@ -129,11 +188,16 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// The byte just after the last separator of the text, or 0 when it has none.
+// The byte just after the last separator of the text that can never join two letters (not an apostrophe
+// or a hyphen, whose next letter may be in the next piece), or 0 when it has none.
 std::size_t endOfLastSeparator(std::string_view text)
 {
     std::size_t end = text.size();
-    while (end > 0 && !kSeparators[static_cast<unsigned char>(text[end - 1])]) --end;
+    while (end > 0) {
+        const auto c = static_cast<unsigned char>(text[end - 1]);
+        if (kSeparators[c] && c != '\'' && c != '-') break;
+        --end;
+    }
     return end;
 }
 
@@ -245,6 +309,7 @@ void splitWords(std::string_view text, const AppendWords& append, std::size_t ba
 {
     std::vector<std::string_view> batch;
     batch.reserve(std::min<std::size_t>(batchSize, text.size() / 4 + 1));
+    std::deque<std::string> converted; // the words the batch gives with a straight apostrophe
     forEachWord(
         text,
         [&](std::string_view word) {
@@ -252,9 +317,10 @@ void splitWords(std::string_view text, const AppendWords& append, std::size_t ba
             if (batch.size() == batchSize) {
                 append(batch);
                 batch.clear();
+                converted.clear();
             }
         },
-        skipped);
+        skipped, &converted);
     if (!batch.empty()) append(batch);
 }
 

@@ -97,7 +97,7 @@ TEST(BatchSession, ListPrintsTheWordsOfTheFilesAndMissingFilesExitWithTwo)
     EXPECT_EQ(batch.run({"--list", "-w", "first word", crlf, cr, folder.file("missing.txt"), bom, cp1252}),
               2);
     EXPECT_EQ(batch.output.str(),
-              "first word\none\ntwo\nthree\none\ntwo\nthree\nDon\nt\nstop\nwell\nbeing\n42\ncats\n"
+              "first word\none\ntwo\nthree\none\ntwo\nthree\nDon't\nstop\nwell-being\n42\ncats\n"
               "café\n");
     EXPECT_EQ(batch.errors.str(), "kestrova-split: " + folder.file("missing.txt") + ": File not found\n");
 }

@@ -28,7 +28,7 @@ std::vector<std::string> wordsOf(std::string_view text, std::size_t batch = 6553
 TEST(WordFile, WordsAreTheRunsBetweenSeparators)
 {
     EXPECT_EQ(wordsOf("Don't stop: well-being (42 cats)."),
-              (std::vector<std::string>{"Don", "t", "stop", "well", "being", "42", "cats"}));
+              (std::vector<std::string>{"Don't", "stop", "well-being", "42", "cats"}));
     EXPECT_EQ(wordsOf("~`!@#$%^&*()_+|-=\\{}[]:\";'<>?,./ \t\r\n"), std::vector<std::string>{});
     EXPECT_EQ(wordsOf(""), std::vector<std::string>{});
     EXPECT_EQ(wordsOf("caf\xC3\xA9\xC2\xB7noir \xE2\x80\x94 na\xC3\xAFve"),
@@ -55,6 +55,26 @@ std::vector<std::string> wordsOfFile(const std::string& path)
         [&](std::size_t count, std::size_t) { reserved = count; });
     EXPECT_EQ(reserved, words.size());
     return words;
+}
+
+// An apostrophe or a hyphen stays inside a word only with a letter on each side; elsewhere it parts words.
+TEST(WordFile, ContractionsAndHyphenatedWordsStayWhole)
+{
+    EXPECT_EQ(
+        wordsOf("didn't James's well-being mother-in-law caf\xC3\xA9's"),
+        (std::vector<std::string>{"didn't", "James's", "well-being", "mother-in-law", "caf\xC3\xA9's"}));
+    EXPECT_EQ(wordsOf("'quoted' rock 'n' roll -dash- a--b 42-cats x' 'y 1990's"),
+              (std::vector<std::string>{"quoted", "rock", "n", "roll", "dash", "a", "b", "42", "cats", "x",
+                                        "y", "1990", "s"}));
+    TempFolder folder; // Windows-1252 and pieces of one byte: the same words, the count pass agreeing
+    EXPECT_EQ(wordsOfFile(folder.write("cp.txt", "didn\x92t well-being caf\xE9")),
+              (std::vector<std::string>{"didn't", "well-being", "caf\xC3\xA9"}));
+    std::vector<std::string> pieced;
+    readWordFile(
+        folder.write("utf8.txt", "don't well-being"),
+        [&](std::span<const std::string_view> got) { pieced.insert(pieced.end(), got.begin(), got.end()); },
+        nullptr, 1);
+    EXPECT_EQ(pieced, (std::vector<std::string>{"don't", "well-being"}));
 }
 
 TEST(WordFile, PiecesOfALongFileNeverCutAWordOrACharacter)
@@ -165,7 +185,7 @@ TEST(WordFile, TypographicQuotesDashesAndTheEllipsisPartWordsAsTheirAsciiTwins)
     const std::string en = "\xE2\x80\x93", em = "\xE2\x80\x94", ellipsis = "\xE2\x80\xA6";
     EXPECT_EQ(wordsOf(open + "Don" + right + "t" + close + " " + left + "so" + right + " well" + en +
                       "being" + em + "yes" + ellipsis + " " + em),
-              (std::vector<std::string>{"Don", "t", "so", "well", "being", "yes"}));
+              (std::vector<std::string>{"Don't", "so", "well", "being", "yes"})); // ’ between letters is
     const std::string bullet = "\xE2\x80\xA2";
     EXPECT_EQ(wordsOf(bullet + "bullet \xE2\x80"), (std::vector<std::string>{bullet + "bullet", "\xE2\x80"}));
     TempFolder folder; // Windows-1252: “quoted” – dash…
