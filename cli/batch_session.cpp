@@ -105,7 +105,12 @@ private:
 // Reads the words of the options and files, handing them on in batches; false when some input was bad.
 bool readWords(const SplitOptions& options, const AppendWords& append, BatchStreams& streams)
 {
-    std::vector<std::string_view> given(options.words.begin(), options.words.end());
+    // A word given as it stands loses what a terminal or a record must never get: control characters and
+    // bidirectional marks, as a headword does.
+    std::vector<std::string> cleaned;
+    for (const std::string& word : options.words)
+        cleaned.push_back(cleanText(word, kLongestWordBytes).value_or(std::string()));
+    std::vector<std::string_view> given(cleaned.begin(), cleaned.end());
     if (!given.empty()) append(given);
     std::vector<std::string> files = options.files;
     if (files.empty()) files.push_back("-");

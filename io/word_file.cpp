@@ -22,7 +22,9 @@ namespace {
 constexpr std::array<bool, 256> makeSeparatorTable()
 {
     std::array<bool, 256> table{};
-    for (unsigned char c : {' ', '\t', '\n', '\r'}) table[c] = true;
+    // Control characters part words too: an escape sequence must never reach a terminal or a record.
+    for (int c = 0; c <= ' '; ++c) table[c] = true;
+    table[127] = true;
     for (int c = 33; c <= 47; ++c) table[c] = true;
     for (int c = 58; c <= 64; ++c) table[c] = true;
     for (int c = 91; c <= 96; ++c) table[c] = true;
@@ -39,6 +41,8 @@ constexpr std::array<bool, 256> makeWindows1252SeparatorTable()
 {
     std::array<bool, 256> table = makeSeparatorTable();
     for (unsigned char c : {0x85, 0x91, 0x92, 0x93, 0x94, 0x96, 0x97}) table[c] = true;
+    // The five bytes Windows-1252 leaves undefined are read as the C1 controls of the same number.
+    for (unsigned char c : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) table[c] = true;
     return table;
 }
 
@@ -77,13 +81,23 @@ std::size_t countWindows1252Words(std::string_view bytes)
 }
 
 // How many bytes of separator start at `p`: 1 for an ASCII one; 3 for a typographic quote, dash or
-// ellipsis (“ ” ‘ ’ – — …), which part words as their ASCII twins do; 0 for a byte of a word.
+// ellipsis (“ ” ‘ ’ – — …), which part words as their ASCII twins do; 2 or 3 for a C1 control or a
+// bidirectional mark, which part words as the ASCII controls do; 0 for a byte of a word.
 std::size_t separatorAt(const char* p, const char* end)
 {
     const unsigned char c = static_cast<unsigned char>(*p);
     if (kSeparators[c]) return 1;
-    if (c != 0xE2 || end - p < 3 || static_cast<unsigned char>(p[1]) != 0x80) return 0;
-    switch (static_cast<unsigned char>(p[2])) {
+    if (end - p < 2) return 0;
+    const auto second = static_cast<unsigned char>(p[1]);
+    if (c == 0xC2) return second >= 0x80 && second <= 0x9F ? 2 : 0; // U+0080 to U+009F
+    if (c == 0xD8) return second == 0x9C ? 2 : 0;                   // U+061C, the Arabic letter mark
+    if (c != 0xE2 || end - p < 3) return 0;
+    const auto third = static_cast<unsigned char>(p[2]);
+    if (second == 0x81) return third >= 0xA6 && third <= 0xA9 ? 3 : 0; // U+2066 to U+2069, isolates
+    if (second != 0x80) return 0;
+    switch (third) {
+    case 0x8E: // left-to-right mark
+    case 0x8F: // right-to-left mark
     case 0x93: // – en dash
     case 0x94: // — em dash
     case 0x98: // ‘
@@ -91,6 +105,11 @@ std::size_t separatorAt(const char* p, const char* end)
     case 0x9C: // “
     case 0x9D: // ”
     case 0xA6: // …
+    case 0xAA: // embeddings and overrides, U+202A to U+202E
+    case 0xAB:
+    case 0xAC:
+    case 0xAD:
+    case 0xAE:
         return 3;
     default:
         return 0;
@@ -106,7 +125,7 @@ constexpr std::array<std::uint8_t, 256> makeByteClasses()
     std::array<std::uint8_t, 256> classes{};
     for (int c = 0; c < 256; ++c)
         classes[static_cast<std::size_t>(c)] = kSeparators[static_cast<std::size_t>(c)] ? 1 : 0;
-    classes[0xE2] = 2;
+    for (int c : {0xC2, 0xD8, 0xE2}) classes[static_cast<std::size_t>(c)] = 2;
     return classes;
 }
 

@@ -227,6 +227,15 @@ TEST(BatchSession, MoreWordsThanASheetHoldsLeaveTheWorkbookAsItWas)
     EXPECT_EQ(readFile(out), "earlier workbook");
 }
 
+TEST(BatchSession, AWordGivenAsItStandsLosesControlCharactersAndFormulaFieldsStayText)
+{
+    Batch batch;
+    EXPECT_EQ(batch.run({"--offline", "--format", "csv", "-w", "ba\x1B\u202Eby", "-w", "=1+1"}), 0);
+    EXPECT_EQ(batch.output.str(), "word,split,syllables,status,reason,pieces,stress,pronunciation,source\r\n"
+                                  "baby,ba·by,2,found,,2,,,lexicon\r\n"
+                                  "'=1+1,,,not-found,,,,,\r\n");
+}
+
 // Found by the formats fuzzer: empty leading fields lost their separators.
 TEST(OutputFormats, EmptyFieldsKeepTheirPlaces)
 {

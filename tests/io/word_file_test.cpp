@@ -77,6 +77,19 @@ TEST(WordFile, ContractionsAndHyphenatedWordsStayWhole)
     EXPECT_EQ(pieced, (std::vector<std::string>{"don't", "well-being"}));
 }
 
+// What a terminal or a record must never get parts words: control characters and bidirectional marks.
+TEST(WordFile, ControlCharactersAndBidirectionalMarksPartWords)
+{
+    EXPECT_EQ(wordsOf("ab\x1B[2Jcd\x07"
+                      "ef\x7Fgh \xC2\x9Bij\xE2\x80\xAEkl\xE2\x81\xA6mn\xD8\x9Cop\xE2\x80\x8Fqr"),
+              (std::vector<std::string>{"ab", "2Jcd", "ef", "gh", "ij", "kl", "mn", "op", "qr"}));
+    TempFolder folder; // Windows-1252: ESC, and the undefined byte 0x81 read as a C1 control
+    EXPECT_EQ(wordsOfFile(folder.write("cp.txt", "ab\x1B"
+                                                 "cd\x81"
+                                                 "ef caf\xE9")),
+              (std::vector<std::string>{"ab", "cd", "ef", "caf\xC3\xA9"}));
+}
+
 TEST(WordFile, PiecesOfALongFileNeverCutAWordOrACharacter)
 {
     TempFolder folder;
