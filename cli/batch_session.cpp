@@ -118,7 +118,11 @@ bool readWords(const SplitOptions& options, const AppendWords& append, BatchStre
     for (const std::string& file : files) {
         try {
             if (file == "-" && streams.inputPath) {
-                readWordFile(*streams.inputPath, append); // a pipe is read once, a file a piece at a time
+                // A pipe is read once, a file a piece at a time.
+                readWordFile(*streams.inputPath, append, {}, kPieceBytes, [&](const std::string& text) {
+                    streams.errors << kProgram << "standard input" << text.substr(streams.inputPath->size())
+                                   << "\n";
+                });
             } else if (file == "-") {
                 const std::string bytes{std::istreambuf_iterator<char>(streams.input), {}};
                 splitWords(utf8::decodeText(bytes), append);
@@ -130,7 +134,8 @@ bool readWords(const SplitOptions& options, const AppendWords& append, BatchStre
                 std::error_code ignored;
                 if (streams.progressOnTerminal && std::filesystem::is_fifo(file, ignored))
                     streams.errors << kProgram << "waiting for a writer on " << file << "\n";
-                readWordFile(file, append);
+                readWordFile(file, append, {}, kPieceBytes,
+                             [&](const std::string& text) { streams.errors << kProgram << text << "\n"; });
             }
         } catch (const std::exception& failure) {
             streams.errors << kProgram << failure.what() << "\n";

@@ -45,9 +45,10 @@ std::size_t length(std::string_view text)
     return count;
 }
 
-bool isValid(std::string_view bytes)
+std::optional<std::size_t> firstInvalid(std::string_view bytes)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* p = begin;
     const auto* end = p + bytes.size();
     while (p < end) {
         // Skip ASCII eight bytes at a time: word files are mostly ASCII.
@@ -72,18 +73,24 @@ bool isValid(std::string_view bytes)
         } else if ((c & 0xF8) == 0xF0) {
             extra = 3, min = 0x10000;
         } else {
-            return false;
+            return static_cast<std::size_t>(p - begin);
         }
-        if (end - p <= extra) return false;
+        if (end - p <= extra) return static_cast<std::size_t>(p - begin);
         char32_t code = c & (0x3F >> extra);
         for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80) return false;
+            if ((p[i] & 0xC0) != 0x80) return static_cast<std::size_t>(p - begin);
             code = (code << 6) | (p[i] & 0x3F);
         }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return static_cast<std::size_t>(p - begin);
         p += extra + 1;
     }
-    return true;
+    return std::nullopt;
+}
+
+bool isValid(std::string_view bytes)
+{
+    return !firstInvalid(bytes);
 }
 
 std::string fromWindows1252(std::string_view bytes)

@@ -2,6 +2,7 @@
 // UTF-8 helpers for the core, which keeps all text as UTF-8 std::string.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace kestrova::utf8 {
 std::size_t length(std::string_view text);
 
 bool isValid(std::string_view bytes);
+// Where the first byte that is not UTF-8 stands; nothing for valid UTF-8.
+std::optional<std::size_t> firstInvalid(std::string_view bytes);
 
 // Windows-1252 bytes to UTF-8 (the five unassigned bytes map to the C1 controls of the same value).
 std::string fromWindows1252(std::string_view bytes);

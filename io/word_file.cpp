@@ -347,13 +347,17 @@ namespace {
 
 // A file that can be read twice: the first pass decides the encoding over the whole file and counts the
 // words, the second splits them.
-void readTwice(File& file, const AppendWords& append, const ReserveRoom& reserve, std::size_t& skipped)
+void readTwice(File& file, const AppendWords& append, const ReserveRoom& reserve, std::size_t& skipped,
+               std::optional<std::size_t>& notUtf8At)
 {
     bool valid = true, first = true;
     std::size_t words = 0, windows1252Words = 0, bytes = 0;
     file.forEachPiece([&](std::string_view piece) {
         file.refuseBinary(piece);
-        valid = valid && utf8::isValid(piece);
+        if (valid) {
+            if (const std::optional<std::size_t> at = utf8::firstInvalid(piece)) notUtf8At = bytes + *at;
+            valid = !notUtf8At;
+        }
         if (reserve) { // counting is the slow part of this pass: only when someone makes room
             windows1252Words += countWindows1252Words(piece);
             words += countWords(first ? utf8::withoutUtf8Mark(piece) : piece);
@@ -375,9 +379,11 @@ void readTwice(File& file, const AppendWords& append, const ReserveRoom& reserve
 }
 
 // A pipe or a FIFO, read once: each piece is read as UTF-8 when it is valid UTF-8, else as Windows-1252.
-void readOnce(File& file, const AppendWords& append, std::size_t& skipped)
+void readOnce(File& file, const AppendWords& append, std::size_t& skipped,
+              std::optional<std::size_t>& notUtf8At)
 {
     bool first = true, wide = false;
+    std::size_t bytes = 0;
     std::string wideBytes;
     utf8::Utf16Mark mark = utf8::Utf16Mark::None;
     file.forEachPiece([&](std::string_view piece) {
@@ -388,13 +394,17 @@ void readOnce(File& file, const AppendWords& append, std::size_t& skipped)
             return;
         }
         file.refuseBinary(piece);
-        if (first) piece = utf8::withoutUtf8Mark(piece);
+        const std::size_t byteOrderMark = first ? piece.size() - utf8::withoutUtf8Mark(piece).size() : 0;
+        piece.remove_prefix(byteOrderMark);
         first = false;
-        if (utf8::isValid(piece)) {
+        const std::optional<std::size_t> invalid = utf8::firstInvalid(piece);
+        if (!invalid) {
             splitWords(piece, append, kWordsPerBatch, &skipped);
         } else {
+            if (!notUtf8At) notUtf8At = bytes + byteOrderMark + *invalid;
             splitWords(utf8::fromWindows1252(piece), append, kWordsPerBatch, &skipped);
         }
+        bytes += byteOrderMark + piece.size();
     });
     if (wide)
         splitWords(utf8::fromUtf16(wideBytes, mark == utf8::Utf16Mark::LittleEndian), append, kWordsPerBatch,
@@ -404,18 +414,22 @@ void readOnce(File& file, const AppendWords& append, std::size_t& skipped)
 } // namespace
 
 void readWordFile(const std::string& path, const AppendWords& append, const ReserveRoom& reserve,
-                  std::size_t pieceBytes)
+                  std::size_t pieceBytes, const Notice& notice)
 {
     File file(path, pieceBytes);
     std::size_t skipped = 0;
+    std::optional<std::size_t> notUtf8At;
     if (!file.seekable()) {
-        readOnce(file, append, skipped);
+        readOnce(file, append, skipped, notUtf8At);
     } else if (const std::optional<std::string> wide = file.utf16Text()) { // as Notepad saves "Unicode"
         if (reserve) reserve(countWords(*wide), wide->size());
         splitWords(*wide, append, kWordsPerBatch, &skipped);
     } else {
-        readTwice(file, append, reserve, skipped);
+        readTwice(file, append, reserve, skipped, notUtf8At);
     }
+    // One stray byte turns every accented word into another: the user hears which byte decided it.
+    if (notUtf8At && notice)
+        notice(path + " is read as Windows-1252 (byte " + std::to_string(*notUtf8At + 1) + " is not UTF-8)");
     skipped += file.longWordsSkipped();
     if (skipped > 0) file.reportSkipped(skipped);
 }
@@ -427,7 +441,9 @@ void loadWordFile(const AppendWords& append, const std::string& path, MessageBox
         messages.show("File not found", std::string(kApplicationTitle), MessageIcon::None);
         return;
     }
-    readWordFile(path, append, reserve);
+    readWordFile(path, append, reserve, kPieceBytes, [&messages](const std::string& text) {
+        messages.show(text + ".", std::string(kApplicationTitle), MessageIcon::None);
+    });
 }
 
 } // namespace kestrova

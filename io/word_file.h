@@ -18,6 +18,9 @@ namespace kestrova {
 using AppendWords = std::function<void(std::span<const std::string_view> words)>;
 // Hears how many words and bytes are coming, before the first word.
 using ReserveRoom = std::function<void(std::size_t words, std::size_t bytes)>;
+// Hears what the reader decided that the user should know ("FILE is read as Windows-1252 (byte 7 is not
+// UTF-8)"), once a file.
+using Notice = std::function<void(const std::string& text)>;
 
 // No word is longer: a longer run of letters in a word file is skipped and reported.
 inline constexpr std::size_t kLongestWordBytes = 1000;
@@ -38,11 +41,11 @@ void splitWords(std::string_view text, const AppendWords& append, std::size_t ba
 // Failure naming the file when it cannot be read, is not text (a device, NUL bytes), or held words too
 // long to be words (after appending the others).
 void readWordFile(const std::string& path, const AppendWords& append, const ReserveRoom& reserve = {},
-                  std::size_t pieceBytes = kPieceBytes);
+                  std::size_t pieceBytes = kPieceBytes, const Notice& notice = {});
 
 // Appends the words of the file. A missing file shows "File not found" and reads nothing; any other
 // failure throws, after the words read before it were appended. reserve, when given, hears of the
-// number of words before the first is appended.
+// number of words before the first is appended. A file read as Windows-1252 is said so in a box.
 void loadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages,
                   const ReserveRoom& reserve = {});
 

@@ -99,7 +99,10 @@ TEST(BatchSession, ListPrintsTheWordsOfTheFilesAndMissingFilesExitWithTwo)
     EXPECT_EQ(batch.output.str(),
               "first word\none\ntwo\nthree\none\ntwo\nthree\nDon't\nstop\nwell-being\n42\ncats\n"
               "café\n");
-    EXPECT_EQ(batch.errors.str(), "kestrova-split: " + folder.file("missing.txt") + ": File not found\n");
+    EXPECT_EQ(batch.errors.str(), "kestrova-split: " + folder.file("missing.txt") +
+                                      ": File not found\n"
+                                      "kestrova-split: " +
+                                      cp1252 + " is read as Windows-1252 (byte 4 is not UTF-8)\n");
 }
 
 TEST(BatchSession, UnreachableHostExitsWithOneAndSaysWhy)

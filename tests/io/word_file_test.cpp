@@ -174,6 +174,24 @@ TEST(WordFile, LineEndingsEncodingsAndByteOrderMark)
     EXPECT_EQ(wordsOfFile(folder.write("mark-only.txt", "\xEF\xBB\xBF\n")), std::vector<std::string>{});
 }
 
+TEST(WordFile, AFileReadAsWindows1252SaysWhichByteDecidedIt)
+{
+    TempFolder folder;
+    ScriptedMessageBox box;
+    std::vector<std::string> words;
+    const AppendWords append = [&](std::span<const std::string_view> got) {
+        words.insert(words.end(), got.begin(), got.end());
+    };
+    const std::string mixed = folder.write("mixed.txt", "na\xC3\xAFve caf\xE9 \xC3\xA9t\xC3\xA9");
+    loadWordFile(append, mixed, box);
+    EXPECT_EQ(words, (std::vector<std::string>{"na\xC3\x83\xC2\xAFve", "caf\xC3\xA9",
+                                               "\xC3\x83\xC2\xA9t\xC3\x83\xC2\xA9"}));
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, mixed + " is read as Windows-1252 (byte 11 is not UTF-8).");
+    loadWordFile(append, folder.write("utf8.txt", "na\xC3\xAFve"), box);
+    EXPECT_EQ(box.shown.size(), 1u); // UTF-8 says nothing
+}
+
 TEST(WordFile, MissingFileSaysSoOnceAndUnreadableFileThrows)
 {
     TempFolder folder;
