@@ -98,6 +98,10 @@ private:
         if (status >= 500) return fail("the server answered HTTP " + std::to_string(status));
         if (!pageArrived(status, error)) return fail(describeNetworkFailure(error));
         if (undecompressed()) return fail("the page could not be decompressed");
+        // A page that arrived whole has no content error; one that grows past Qt's ratio of compression (a
+        // bomb) stops with one, after part of its body may have come.
+        if (status < 300 && error != QNetworkReply::NoError)
+            return fail("the page could not be decompressed");
         LoadedPage page;
         page.contentType = m_reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
         page.body.assign(m_body.constData(), static_cast<std::size_t>(m_body.size()));

@@ -34,11 +34,11 @@ struct Page {
 
 class WebDocuments : public ::testing::Test {
 protected:
-    std::unique_ptr<Page> load(const std::string& address)
+    std::unique_ptr<Page> load(const std::string& address, PageLoader* loader = nullptr)
     {
         std::optional<LoadedPage> loaded;
         std::unique_ptr<PageLoad> loading =
-            m_loader.load(address, [&](LoadedPage page) { loaded = std::move(page); });
+            (loader ? *loader : m_loader).load(address, [&](LoadedPage page) { loaded = std::move(page); });
         QElapsedTimer clock;
         clock.start();
         while (!loaded && clock.elapsed() < 20'000) m_events.waitForEvents(100);
@@ -186,12 +186,20 @@ TEST_F(WebDocuments, GzipBodiesAreDecodedAndTheLimitCountsDecompressedBytes)
         r.set_header("Content-Encoding", "gzip");
         r.set_content(gzip("<h2>" + std::string(200 * 1024, 'a') + "</h2>"), "application/octet-stream");
     });
+    const std::string hundredMegabytes = gzip(std::string(100 << 20, 'a')); // about 100 KB on the wire
+    server.routes().Get("/dictionary/huge", [&](const httplib::Request&, httplib::Response& r) {
+        r.set_header("Content-Encoding", "gzip");
+        r.set_content(hundredMegabytes, "application/octet-stream");
+    });
     server.routes().Get("/dictionary/ua", [](const httplib::Request& q, httplib::Response& r) {
         r.set_content("<h2>" + q.get_header_value("User-Agent") + "</h2>", "text/html");
     });
     server.start();
     EXPECT_EQ(h2Text(*loadWord("gz")), "com·pressed");
     EXPECT_EQ(loadWord("bomb")->loadFailure(), "page larger than the limit");
+    WebPageLoader ample{WebOptions{5000}}; // the program's 8 MB: Qt's own check of the ratio stops the bomb
+    EXPECT_EQ(load("http://" + server.host() + "/dictionary/huge", &ample)->loadFailure(),
+              "the page could not be decompressed");
     EXPECT_EQ(h2Text(*loadWord("ua")), "Kestrova/test");
 }
 
