@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace kestrova {
 
@@ -20,10 +22,31 @@ bool isOneOf(std::string_view name, const auto& names)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// An element whose start tag closes an open one without an end tag, as the tree builder does: which open
+// elements it closes, and which elements around them stop the search.
+struct ImpliedClose {
+    std::string_view opening;
+    std::array<std::string_view, 3> closes;
+    std::array<std::string_view, 6> within;
+};
+
+constexpr std::array<ImpliedClose, 8> kImpliedCloses{{
+    {"p", {"p"}, {"button", "table", "td", "th", "caption", "html"}},
+    {"li", {"li"}, {"ul", "ol", "table", "html"}},
+    {"dt", {"dt", "dd"}, {"dl", "table", "html"}},
+    {"dd", {"dt", "dd"}, {"dl", "table", "html"}},
+    {"tr", {"tr"}, {"table", "tbody", "thead", "tfoot", "html"}},
+    {"td", {"td", "th"}, {"tr", "table", "html"}},
+    {"th", {"td", "th"}, {"tr", "table", "html"}},
+    {"option", {"option"}, {"select", "datalist", "optgroup", "html"}},
+}};
+
 struct Tag {
     std::string name; // lower case
     bool closing = false;
     bool selfClosing = false;
+    std::size_t attributes = 0;
+    std::size_t attributeBytes = 0;
     std::size_t end = 0; // just past the tag
 };
 
@@ -42,25 +65,89 @@ Tag tagAt(std::string_view html, std::size_t at)
     const std::size_t close = html.find('>', i);
     tag.end = close == std::string_view::npos ? html.size() : close + 1;
     tag.selfClosing = close != std::string_view::npos && close > 0 && html[close - 1] == '/';
+    tag.attributeBytes = tag.end - i;
+    bool blank = true;
+    for (std::size_t j = i; j < tag.end; ++j) { // an attribute begins after each run of blanks
+        const bool isBlank = std::isspace(static_cast<unsigned char>(html[j])) != 0;
+        tag.attributes += blank && !isBlank;
+        blank = isBlank;
+    }
     return tag;
 }
+
+// The open elements, as the tree builder would have them: bounded by the deepest nesting allowed.
+class OpenElements {
+public:
+    std::size_t depth() const { return m_names.size(); }
+    std::size_t formatting() const { return m_formatting; }
+
+    void open(const std::string& name)
+    {
+        for (const ImpliedClose& rule : kImpliedCloses)
+            if (rule.opening == name) closeImplied(rule);
+        m_names.push_back(name);
+        ++m_counts[name];
+        m_formatting += isOneOf(name, kFormatting);
+    }
+
+    // An end tag closes its element and everything opened inside it; one with no open element is ignored.
+    void close(const std::string& name)
+    {
+        if (!isOpen(name)) return; // a look at the whole stack for every stray end tag would cost its square
+        const auto it = std::find(m_names.rbegin(), m_names.rend(), name);
+        if (it != m_names.rend()) popTo(m_names.size() - 1 - static_cast<std::size_t>(it - m_names.rbegin()));
+    }
+
+private:
+    bool isOpen(std::string_view name) const
+    {
+        const auto it = m_counts.find(std::string(name));
+        return it != m_counts.end() && it->second > 0;
+    }
+
+    void closeImplied(const ImpliedClose& rule)
+    {
+        if (std::none_of(rule.closes.begin(), rule.closes.end(),
+                         [&](std::string_view name) { return !name.empty() && isOpen(name); }))
+            return;
+        for (std::size_t i = m_names.size(); i-- > 0;) {
+            if (isOneOf(m_names[i], rule.within)) return;
+            if (isOneOf(m_names[i], rule.closes)) return popTo(i);
+        }
+    }
+
+    void popTo(std::size_t index)
+    {
+        while (m_names.size() > index) {
+            m_formatting -= isOneOf(m_names.back(), kFormatting);
+            --m_counts[m_names.back()];
+            m_names.pop_back();
+        }
+    }
+
+    std::vector<std::string> m_names;
+    std::map<std::string, std::size_t> m_counts; // how many of each name are open
+    std::size_t m_formatting = 0;
+};
 
 } // namespace
 
 bool withinBounds(std::string_view html, const PageBounds& bounds)
 {
-    std::size_t formatting = 0, depth = 0, tags = 0;
+    OpenElements open;
+    std::size_t tags = 0;
     for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
         const Tag tag = tagAt(html, at);
         if (tag.name.empty()) continue;
         if (++tags > bounds.mostTags) return false;
-        const bool isFormatting = isOneOf(tag.name, kFormatting);
+        if (tag.attributes > bounds.mostAttributes || tag.attributeBytes > bounds.mostAttributeBytes)
+            return false;
         if (tag.closing) {
-            if (isFormatting && formatting > 0) --formatting;
-            if (depth > 0) --depth;
+            open.close(tag.name);
         } else if (!tag.selfClosing && !isOneOf(tag.name, kVoid)) {
-            if (isFormatting && ++formatting > bounds.mostOpenFormatting) return false;
-            if (++depth > bounds.deepestNesting) return false;
+            open.open(tag.name);
+            if (open.formatting() > bounds.mostOpenFormatting || open.depth() > bounds.deepestNesting)
+                return false;
         }
         at = std::max(at, tag.end) - 1;
     }

@@ -13,9 +13,13 @@ struct PageBounds {
     std::size_t mostOpenFormatting = 200; // <b>, <i>, <a>, … open at once
     std::size_t deepestNesting = 1500;
     std::size_t mostTags = 200'000;
+    std::size_t mostAttributes = 1'000; // on one tag: the tree builder's cost grows with their square
+    std::size_t mostAttributeBytes = 256 * 1024; // of one tag
 };
 
-// Counts the tags as a tokenizer would see them, without building anything.
+// Counts the tags as a tokenizer would see them, and keeps the open elements as the tree builder would
+// (an element whose end tag may be left out, as p, li or td, is closed by the next of its kind), without
+// building anything.
 bool withinBounds(std::string_view html, const PageBounds& bounds = {});
 
 } // namespace kestrova

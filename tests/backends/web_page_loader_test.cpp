@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 
 #include <chrono>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace kestrova {
@@ -261,6 +262,30 @@ TEST_F(WebDocuments, APageTooComplexToParseCheaplyIsNotLoaded)
     EXPECT_EQ(nul->loadFailure(), std::nullopt);
     EXPECT_EQ(h2Text(*nul), "after");
     EXPECT_EQ(h2Text(*loadWord("fine")), "ba·by");
+}
+
+// Valid pages whose end tags may be left out close their elements as the tree builder does: they are not
+// deep. A tag with a flood of attributes is past the bounds before the tree builder sees it.
+TEST(GumboHtmlParser, ImpliedEndTagsAreNoNestingAndAttributeFloodsAreTooComplex)
+{
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    const GumboHtmlParser parser;
+    for (const std::string& page : {"<ul>" + repeated("<li>item", 1600) + "</ul>", repeated("<p>para", 1600),
+                                    "<table>" + repeated("<tr><td>a<td>b", 1600) + "</table>",
+                                    "<dl>" + repeated("<dt>t<dd>d", 1600) + "</dl>",
+                                    "<select>" + repeated("<option>o", 1600) + "</select>",
+                                    repeated("<div>", 1000) + repeated("</span>", 150'000)}) {
+        EXPECT_NO_THROW((void)parser.parse(page + "<h2>found</h2>", "text/html")) << page.substr(0, 40);
+    }
+    std::string flood = "<div";
+    for (int i = 0; i < 40'000; ++i) flood += " a" + std::to_string(i) + "=1";
+    EXPECT_THAT([&] { (void)parser.parse(flood + "><h2>x</h2></div>", "text/html"); },
+                ::testing::ThrowsMessage<Failure>("the page is too complex"));
+    EXPECT_NO_THROW((void)parser.parse("<div" + repeated(" a=1", 900) + "><h2>x</h2></div>", "text/html"));
 }
 
 TEST_F(WebDocuments, ABodyThatCannotBeDecompressedIsNotLoaded)
