@@ -216,6 +216,10 @@ bool writeResults(const SplitOptions& options, BatchServices& services, const Re
 
 int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams& streams)
 {
+    // Opening a FIFO to write waits for its reader: say so rather than hang without a word.
+    std::error_code ignored;
+    if (options.output && streams.progressOnTerminal && std::filesystem::is_fifo(*options.output, ignored))
+        streams.errors << kProgram << "waiting for a reader on " << *options.output << "\n";
     BatchOutput output(services.files, options.output, streams.output);
     if (options.listOnly) return listWords(options, output, streams);
     WordList words;

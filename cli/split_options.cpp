@@ -125,7 +125,13 @@ void readValues(const Parser& p, SplitOptions& options)
     if (p.parser.isSet(p.jobs)) options.jobs = positiveNumber("--jobs", p.parser.value(p.jobs), 64);
     if (p.parser.isSet(p.timeout))
         options.timeoutSeconds = positiveNumber("--timeout", p.parser.value(p.timeout), 3600);
-    if (p.parser.isSet(p.output)) options.output = p.parser.value(p.output).toStdString();
+    if (p.parser.isSet(p.output)) {
+        // "-", and the names of standard output itself, write to standard output as it is: a file it was
+        // sent to is written into, never replaced.
+        const std::string output = p.parser.value(p.output).toStdString();
+        if (output != "-" && output != "/dev/stdout" && output != "/dev/fd/1" && output != "/proc/self/fd/1")
+            options.output = output;
+    }
     options.showWord = p.parser.isSet(p.showWord);
     options.listOnly = p.parser.isSet(p.list);
     options.quiet = p.parser.isSet(p.quiet);

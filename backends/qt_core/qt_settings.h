@@ -23,8 +23,9 @@ public:
     std::string fileName() const;
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<QSettings> m_settings; // none when the settings file is a folder, a FIFO or a device
     std::optional<std::string> m_failure;
+    std::string m_unusableFile;
 };
 
 } // namespace kestrova

@@ -200,6 +200,24 @@ TEST(BatchSession, TheOutputFileIsLeftAsItWasWhenThereAreNoResultsToPutInIt)
     }
 }
 
+// "-o -" and "-o /dev/stdout" are standard output as it is: a file it was sent to is written into, not
+// replaced by a new one.
+TEST(BatchSession, StandardOutputByNameIsWrittenIntoNotReplaced)
+{
+    TempFolder folder;
+    const std::string log = folder.write("log.txt", "earlier lines\n");
+    for (const char* name : {"-", "/dev/stdout"}) {
+        QProcess program;
+        program.setStandardInputFile(QProcess::nullDevice());
+        program.setStandardOutputFile(QString::fromStdString(log), QIODevice::Append);
+        program.start(KESTROVA_PROGRAM_KESTROVA_SPLIT,
+                      {"--offline", "-q", "--list", "-w", "baby", "-o", name});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 0) << name;
+    }
+    EXPECT_EQ(readFile(log), "earlier lines\nbaby\nbaby\n");
+}
+
 // A full disk, /dev/full or a closed descriptor: the run says so and fails, whatever the format.
 TEST(BatchSession, StandardOutputThatTakesNothingIsAFailure)
 {

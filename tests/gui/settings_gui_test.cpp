@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kestrova {
 namespace {
@@ -120,7 +121,24 @@ TEST(MainWindowGui, ASettingsFileThatIsAFolderStillStartsTheWindow)
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text.toStdString(),
               "The word list (3 words) could not be kept for the next start: cannot write '" + file +
-                  "'. Check that its folder can be written and the disk has room.");
+                  "': it is not a regular file. Check that its folder can be written and the disk has room.");
+    std::filesystem::remove(file);
+}
+
+TEST(MainWindowGui, ASettingsFileThatIsAFifoStillStartsTheWindowAtOnce)
+{
+    const std::string file = settingsFile();
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); // nobody ever writes it: a read would wait for ever
+    {
+        Program p;
+        EXPECT_TRUE(p.window.isVisible());
+        EXPECT_TRUE(words(p.form).empty());
+        MessageBoxWatcher boxes;
+        p.window.close();
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_TRUE(boxes.seen[0].text.contains("it is not a regular file"));
+    }
     std::filesystem::remove(file);
 }
 
