@@ -56,11 +56,13 @@ private:
 class BatchTarget final : public ListLookupTarget {
 public:
     BatchTarget(const WordList& words, ResultList& results, bool showWord, BatchStreams& streams,
-                bool progress, RunState& state)
+                bool progress, RunState& state, const Termination& termination)
         : ListLookupTarget(words, results), m_words(words), m_showWord(showWord), m_streams(streams),
-          m_progress(progress), m_state(state)
+          m_progress(progress), m_state(state), m_termination(termination)
     {
     }
+
+    bool cancelled() const override { return m_termination.requested().has_value(); }
 
     // The record formats write each word as it is done: the rows need not be kept as well.
     void addResult(ResultRow row) override
@@ -99,7 +101,21 @@ private:
     BatchStreams& m_streams;
     bool m_progress;
     RunState& m_state;
+    const Termination& m_termination;
 };
+
+// Thrown through the word readers when a termination signal comes while they read.
+struct Interrupted {};
+
+// A termination signal ends the run where it is: the output file is left as it was, with no temporary
+// file beside it, and the exit status names the signal.
+std::optional<int> stoppedBySignal(const BatchServices& services, BatchOutput& output)
+{
+    const std::optional<int> signal = services.termination.requested();
+    if (!signal) return std::nullopt;
+    output.discard();
+    return 128 + *signal;
+}
 
 // Reads the words of the options and files into the list; false when some input was bad.
 // Reads the words of the options and files, handing them on in batches; false when some input was bad.
@@ -171,17 +187,24 @@ void writeWorkbookFile(const ResultList& results, BatchServices& services, const
 }
 
 // --list: each word written as it is read.
-int listWords(const SplitOptions& options, BatchOutput& output, BatchStreams& streams)
+int listWords(const SplitOptions& options, BatchServices& services, BatchOutput& output,
+              BatchStreams& streams)
 {
     std::string lines;
-    const bool good = readWords(
-        options,
-        [&](std::span<const std::string_view> batch) {
-            lines.clear();
-            for (std::string_view word : batch) (lines += word) += '\n';
-            output.write(lines);
-        },
-        streams);
+    bool good = false;
+    try {
+        good = readWords(
+            options,
+            [&](std::span<const std::string_view> batch) {
+                if (services.termination.requested()) throw Interrupted{};
+                lines.clear();
+                for (std::string_view word : batch) (lines += word) += '\n';
+                output.write(lines);
+            },
+            streams);
+    } catch (const Interrupted&) {
+    }
+    if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
     if (!good && options.output) {
         output.discard();
         return keepOutput(options, streams);
@@ -221,10 +244,20 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
     if (options.output && streams.progressOnTerminal && std::filesystem::is_fifo(*options.output, ignored))
         streams.errors << kProgram << "waiting for a reader on " << *options.output << "\n";
     BatchOutput output(services.files, options.output, streams.output);
-    if (options.listOnly) return listWords(options, output, streams);
+    if (options.listOnly) return listWords(options, services, output, streams);
     WordList words;
-    const bool inputGood = readWords(
-        options, [&](std::span<const std::string_view> batch) { words.appendAll(batch); }, streams);
+    bool inputGood = false;
+    try {
+        inputGood = readWords(
+            options,
+            [&](std::span<const std::string_view> batch) {
+                if (services.termination.requested()) throw Interrupted{};
+                words.appendAll(batch);
+            },
+            streams);
+    } catch (const Interrupted&) {
+    }
+    if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
     // Results that are no results never replace earlier ones: bad input, or not one page loaded.
     if (!inputGood && options.output) return keepOutput(options, streams);
     if (options.format == OutputFormat::Xlsx && words.count() > kMostSheetResults) {
@@ -245,11 +278,12 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
     StreamReporter reporter(streams.errors, state);
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
     BatchTarget target(words, results, options.showWord, streams,
-                       streams.progressOnTerminal && !options.quiet, state);
+                       streams.progressOnTerminal && !options.quiet, state, services.termination);
     const std::unique_ptr<Dictionary> dictionary = dictionaryForHost(
         options.host, {services.pages, services.parser, options.count}, services.programFolder);
     const LookupSummary summary =
         SyllableLookup().run(trap, target, *dictionary, services.events, options.jobs);
+    if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
     for (const std::string& line : summaryLines(summary)) streams.errors << kProgram << line << "\n";
 
     if (options.output && summary.done > 0 && summary.notLoaded == summary.done) {

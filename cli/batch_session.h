@@ -6,6 +6,7 @@
 #include "platform/file_system.h"
 #include "platform/page_loader.h"
 #include "platform/spreadsheet.h"
+#include "platform/termination.h"
 
 #include <iosfwd>
 #include <optional>
@@ -24,6 +25,7 @@ struct BatchStreams {
 };
 
 struct BatchServices {
+    const Termination& termination; // SIGINT, SIGTERM, SIGHUP
     PageLoader& pages;
     const HtmlParser& parser;
     EventLoop& events;
@@ -32,7 +34,8 @@ struct BatchServices {
     std::string programFolder; // where the offline dictionary's lexicon is looked for
 };
 
-// Returns the exit status: 0 every page loaded, 1 some pages did not, 2 bad input.
+// Returns the exit status: 0 every page loaded, 1 some pages did not, 2 bad input, 128 + N when signal N
+// stopped the run (the output file left as it was).
 int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams& streams);
 
 } // namespace kestrova

@@ -1,6 +1,7 @@
 // kestrova-split: the batch front end. Builds the backends, hands them to the core, runs.
 
 #include "backends/posix/posix_file_system.h"
+#include "backends/posix/termination_signals.h"
 #include "backends/qt_core/qt_event_loop.h"
 #include "backends/web/gumbo_html_parser.h"
 #include "backends/web/web_page_loader.h"
@@ -17,6 +18,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before any thread starts, so that every thread takes the signals the same way.
+    const kestrova::TerminationSignals termination;
     QCoreApplication application(argc, argv);
     kestrova::SplitOptions options;
     try {
@@ -40,7 +43,7 @@ int main(int argc, char* argv[])
     kestrova::WebPageLoader pages(web);
     kestrova::GumboHtmlParser parser;
     kestrova::QtEventLoop events;
-    kestrova::PosixFileSystem files;
+    kestrova::PosixFileSystem files(kestrova::WhileWriting::SignalsHandled);
     kestrova::BatchStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
     // A pipe or a file on standard input is read as the word files are; a terminal or a device through cin.
     std::error_code ignored;
@@ -50,8 +53,13 @@ int main(int argc, char* argv[])
     try {
         kestrova::QtProgramLauncher launcher;
         kestrova::XlsxSpreadsheet spreadsheet(launcher);
-        kestrova::BatchServices services{
-            pages, parser, events, files, spreadsheet, QCoreApplication::applicationDirPath().toStdString()};
+        kestrova::BatchServices services{termination,
+                                         pages,
+                                         parser,
+                                         events,
+                                         files,
+                                         spreadsheet,
+                                         QCoreApplication::applicationDirPath().toStdString()};
         return kestrova::runBatch(options, services, streams);
     } catch (const std::exception& failure) {
         std::cerr << "kestrova-split: " << failure.what() << "\n";

@@ -119,7 +119,7 @@ std::error_code PosixFileSystem::openExisting(const std::string& path, int& hand
 
 void PosixFileSystem::deferSignals()
 {
-    if (m_temporaries++ > 0) return;
+    if (m_signals == WhileWriting::SignalsHandled || m_temporaries++ > 0) return;
     sigset_t termination;
     sigemptyset(&termination);
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&termination, signal);
@@ -128,7 +128,7 @@ void PosixFileSystem::deferSignals()
 
 void PosixFileSystem::deliverSignals()
 {
-    if (m_temporaries == 0 || --m_temporaries > 0) return;
+    if (m_signals == WhileWriting::SignalsHandled || m_temporaries == 0 || --m_temporaries > 0) return;
     sigset_t termination;
     sigemptyset(&termination);
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&termination, signal);

@@ -5,8 +5,16 @@
 
 namespace kestrova {
 
+// What a termination signal does while a temporary file of ours exists.
+enum class WhileWriting {
+    DeferSignals,  // they wait until it is renamed or removed, so that they never leave it behind
+    SignalsHandled // the program handles them itself (TerminationSignals) and cleans up as it stops
+};
+
 class PosixFileSystem final : public FileSystem {
 public:
+    explicit PosixFileSystem(WhileWriting policy = WhileWriting::DeferSignals) : m_signals(policy) {}
+
     std::error_code createTemporaryBeside(const std::string& target, std::string& path, int& handle) override;
     std::error_code write(int handle, std::string_view bytes, std::size_t& written) override;
     std::error_code flush(int handle) override;
@@ -21,6 +29,7 @@ private:
     // behind: they arrive once it is renamed or removed.
     void deferSignals();
     void deliverSignals();
+    WhileWriting m_signals;
     int m_temporaries = 0;
 };
 

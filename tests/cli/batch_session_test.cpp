@@ -31,11 +31,14 @@ struct Batch {
     {
         input.str(stdinText);
         BatchStreams streams{input, output, errors, false};
-        BatchServices services{web, parser, events, files, spreadsheet, KESTROVA_LEXICON_FOLDER};
+        BatchServices services{termination, web, parser, events, files, spreadsheet, KESTROVA_LEXICON_FOLDER};
         return runBatch(parseSplitOptions(arguments), services, streams);
     }
     std::istringstream input;
     std::ostringstream output, errors;
+    struct NeverAsked final : Termination {
+        std::optional<int> requested() const override { return std::nullopt; }
+    } termination;
     QtEventLoop events;
     WebPageLoader web{WebOptions{3000}};
     GumboHtmlParser parser;
@@ -186,17 +189,29 @@ TEST(BatchSession, TheOutputFileIsLeftAsItWasWhenThereAreNoResultsToPutInIt)
         r.set_content(headwordPage("slow"), "text/html");
     });
     server.start();
-    for (int signal : {SIGINT, SIGTERM}) {
-        QProcess program;
-        program.setStandardInputFile(QProcess::nullDevice()); // the words are all on the command line
-        program.start(KESTROVA_PROGRAM_KESTROVA_SPLIT, {"--host", QString::fromStdString(server.host()), "-o",
-                                                        QString::fromStdString(out), "-w", "slow"});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ::kill(static_cast<pid_t>(program.processId()), signal);
-        ASSERT_TRUE(program.waitForFinished(30000));
-        EXPECT_EQ(readFile(out), "earlier results");
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    // A web run waiting on a page, and a long offline run streaming its records: each signal stops it,
+    // with its own exit status, and leaves no temporary file.
+    std::string many;
+    for (int i = 0; i < 3'000'000; ++i) many += "syllable\n";
+    TempFolder input;
+    const std::string words = input.write("many.txt", many);
+    const QStringList web{"--host", QString::fromStdString(server.host()), "-w", "slow"};
+    const QStringList offline{"--offline", "--format", "tsv", QString::fromStdString(words)};
+    for (const QStringList& run : {web, offline}) {
+        for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            QProcess program;
+            program.setStandardInputFile(QProcess::nullDevice()); // the words are all on the command line
+            program.start(KESTROVA_PROGRAM_KESTROVA_SPLIT,
+                          QStringList{"-q", "-o", QString::fromStdString(out)} + run);
+            ASSERT_TRUE(program.waitForStarted(10000));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ::kill(static_cast<pid_t>(program.processId()), signal);
+            ASSERT_TRUE(program.waitForFinished(30000));
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signal;
+            EXPECT_EQ(program.exitCode(), 128 + signal) << run.join(' ').toStdString();
+            EXPECT_EQ(readFile(out), "earlier results");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+        }
     }
 }
 
