@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 
 namespace kestrova {
 
@@ -33,9 +34,12 @@ struct Request {
     std::string word;
     std::shared_ptr<std::optional<DictionaryAnswer>> answer =
         std::make_shared<std::optional<DictionaryAnswer>>();
-    std::unique_ptr<PendingAnswer> pending;
-    std::optional<std::string> notStarted; // why the lookup could not be started
+    std::shared_ptr<PendingAnswer> pending; // shared by the requests of one word
+    std::optional<std::string> notStarted;  // why the lookup could not be started
 };
+
+// How many answers a run keeps, so that a word that comes again is not looked up again.
+constexpr std::size_t kRememberedAnswers = 4096;
 
 // The words asked for ahead of the one being read, in list order.
 class RequestWindow {
@@ -66,10 +70,21 @@ public:
     }
 
 private:
+    // A word already answered, or on its way, is not asked for again: its repeats share the answer.
     Request ask(const std::string& word)
     {
         Request request;
         request.word = word;
+        if (const auto known = m_remembered.find(word); known != m_remembered.end()) {
+            *request.answer = known->second;
+            return request;
+        }
+        for (const Request& asked : m_requests) {
+            if (asked.word != word || asked.notStarted) continue;
+            request.answer = asked.answer;
+            request.pending = asked.pending;
+            return request;
+        }
         try {
             request.pending = m_dictionary.lookUp(
                 word, [answer = request.answer](DictionaryAnswer given) { *answer = std::move(given); });
@@ -81,13 +96,28 @@ private:
 
     void drop()
     {
+        remember(m_requests.front());
         m_requests.pop_front();
         ++m_first;
+    }
+
+    // Failures are never kept: the next occurrence tries again.
+    void remember(const Request& done)
+    {
+        if (!*done.answer || (*done.answer)->failure || m_remembered.count(done.word)) return;
+        if (m_order.size() == kRememberedAnswers) {
+            m_remembered.erase(m_order.front());
+            m_order.pop_front();
+        }
+        m_remembered.emplace(done.word, **done.answer);
+        m_order.push_back(done.word);
     }
 
     Dictionary& m_dictionary;
     int m_size;
     int m_first = 0;
+    std::unordered_map<std::string, DictionaryAnswer> m_remembered;
+    std::deque<std::string> m_order; // the remembered words, oldest first
     std::deque<Request> m_requests;
 };
 

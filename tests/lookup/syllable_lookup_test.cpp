@@ -184,14 +184,36 @@ TEST(SyllableLookup, ResultsAreTheSameForEveryWindowAndRequestsStayInOrder)
             h.target.words.push_back(word);
             if (i % 3) h.page(word, classic(word + "·x"), i % 4);
         }
-        h.target.words.push_back("w1"); // the same word twice gives two rows
+        h.target.words.push_back("w1"); // the same word twice gives two rows, from one page
         h.run(ahead);
         outcomes.push_back(h.target.rows);
-        EXPECT_EQ(h.documents.requested.size(), 21u);
+        EXPECT_EQ(h.documents.requested.size(), 20u);
         EXPECT_EQ(h.documents.requested.front(), "http://dict/dictionary/w0");
     }
     for (const auto& rows : outcomes) EXPECT_EQ(rows, outcomes.front());
     EXPECT_EQ(outcomes.front().size(), 14u);
+}
+
+// A word that comes again, while its page loads or after, is not fetched again; a failure is.
+TEST(SyllableLookup, EachWordIsFetchedOncePerRunAndEveryOccurrenceGetsItsRow)
+{
+    Harness h;
+    const std::vector<std::string> distinct{"a", "b", "c", "d", "e", "f"};
+    for (int round = 0; round < 5; ++round)
+        for (const std::string& word : distinct) h.target.words.push_back(word);
+    for (const std::string& word : distinct) h.page(word, classic(word), word == "b" ? 3 : 0);
+    h.documents.pages["http://dict/dictionary/f"] = {"", 0, "connection refused"};
+    h.run();
+    EXPECT_EQ(h.target.rows.size(), 25u);
+    EXPECT_EQ(
+        std::count(h.documents.requested.begin(), h.documents.requested.end(), "http://dict/dictionary/a"),
+        1);
+    EXPECT_EQ(
+        std::count(h.documents.requested.begin(), h.documents.requested.end(), "http://dict/dictionary/b"),
+        1);
+    EXPECT_EQ(
+        std::count(h.documents.requested.begin(), h.documents.requested.end(), "http://dict/dictionary/f"),
+        5);
 }
 
 TEST(SyllableLookup, TheDoneMessageNamesEachReasonItsWordsAndTheWordsTheDictionaryLacks)
