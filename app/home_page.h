@@ -1,6 +1,7 @@
 #pragma once
 // The one-in-a-hundred opening of the product's home page at start-up.
 
+#include "common/application_name.h"
 #include "platform/shell.h"
 
 #include <random>
@@ -8,7 +9,7 @@
 
 namespace kestrova {
 
-inline constexpr std::string_view kHomePageAddress = "https://www.kestrova.com/";
+inline constexpr std::string_view kHomePageAddress = kProductSite;
 
 class RandomSource {
 public:

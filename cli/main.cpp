@@ -7,6 +7,7 @@
 #include "backends/web/web_page_loader.h"
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "cli/batch_session.h"
+#include "common/application_name.h"
 #include "common/build_info.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ int main(int argc, char* argv[])
 
     kestrova::WebOptions web;
     web.timeLimitMilliseconds = options.timeoutSeconds * 1000;
-    web.userAgent = std::string("Kestrova/") + kestrova::kVersion;
+    web.userAgent = kestrova::userAgent();
     kestrova::WebPageLoader pages(web);
     kestrova::GumboHtmlParser parser;
     kestrova::QtEventLoop events;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/build_info.h"
+
+#include <string>
 #include <string_view>
 
 namespace kestrova {
@@ -8,5 +11,13 @@ namespace kestrova {
 inline constexpr std::string_view kApplicationTitle = "Kestrova";
 // Whose settings they are: the settings store's organisation.
 inline constexpr std::string_view kOrganizationName = "Orvanta";
+// The product's site: the home page, and where a dictionary's operator learns who fetches its pages.
+inline constexpr std::string_view kProductSite = "https://www.kestrova.com/";
+
+// What the program calls itself to a web site: its name, its version and its site.
+inline std::string userAgent()
+{
+    return std::string(kApplicationTitle) + "/" + kVersion + " (+" + std::string(kProductSite) + ")";
+}
 
 } // namespace kestrova

@@ -1,5 +1,6 @@
 #include "gui/desktop_program.h"
 
+#include "common/application_name.h"
 #include "common/build_info.h"
 
 #include <QTimer>
@@ -11,7 +12,7 @@ namespace {
 WebOptions webOptions()
 {
     WebOptions options;
-    options.userAgent = std::string("Kestrova/") + kVersion;
+    options.userAgent = userAgent();
     return options;
 }
 

@@ -6,12 +6,14 @@
 #include "backends/web/web_page_loader.h"
 #include "tests/support/page_server.h"
 
+#include "common/application_name.h"
 #include "common/failure.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <atomic>
 #include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -217,6 +219,48 @@ TEST_F(WebDocuments, PagesInOtherCharsetsAreDecoded)
     server.start();
     EXPECT_EQ(h2Text(*loadWord("latin")), "café·au");
     EXPECT_EQ(h2Text(*loadWord("meta")), "\u201Cq\u201D");
+}
+
+// A site that throttles is asked again after the pause it names, three tries in all; the pages are a
+// failure after that, never an answer that the word is not in the dictionary.
+TEST_F(WebDocuments, ThrottledPagesAreFetchedAgainAfterTheirPauseAndFailAfterThreeTries)
+{
+    std::atomic<int> asked{0}, busy{0};
+    server.routes().Get("/dictionary/later", [&](const httplib::Request&, httplib::Response& r) {
+        if (asked++ == 0) {
+            r.status = 429;
+            r.set_header("Retry-After", "1");
+            return;
+        }
+        r.set_content("<h2>now</h2>", "text/html");
+    });
+    server.routes().Get("/dictionary/never", [&](const httplib::Request&, httplib::Response& r) {
+        ++busy;
+        r.status = 503;
+        r.set_header("Retry-After", "0");
+    });
+    server.start();
+    const auto later = loadWord("later");
+    EXPECT_EQ(later->loadFailure(), std::nullopt);
+    EXPECT_EQ(h2Text(*later), "now");
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(loadWord("never")->loadFailure(), "the server answered HTTP 503");
+    EXPECT_EQ(busy, 3);
+}
+
+TEST_F(WebDocuments, TheProgramNamesItselfItsVersionAndItsSite)
+{
+    std::string agent;
+    server.routes().Get("/dictionary/who", [&](const httplib::Request& q, httplib::Response& r) {
+        agent = q.get_header_value("User-Agent");
+        r.set_content("<h2>x</h2>", "text/html");
+    });
+    server.start();
+    WebOptions named;
+    named.userAgent = userAgent();
+    WebPageLoader loader{named};
+    (void)load("http://" + server.host() + "/dictionary/who", &loader);
+    EXPECT_EQ(agent, std::string("Kestrova/") + kVersion + " (+https://www.kestrova.com/)");
 }
 
 TEST_F(WebDocuments, AddressesThatAreNotHttpCannotBeLoaded)
