@@ -186,24 +186,37 @@ void writeWorkbookFile(const ResultList& results, BatchServices& services, const
     writeFileAtomically(services.files, output, bytes);
 }
 
+// readWords, stopped between two batches by a termination signal (then false: the caller hears why from
+// the signal).
+bool readWordsUnlessStopped(const SplitOptions& options, const BatchServices& services,
+                            const AppendWords& append, BatchStreams& streams)
+{
+    try {
+        return readWords(
+            options,
+            [&](std::span<const std::string_view> batch) {
+                if (services.termination.requested()) throw Interrupted{};
+                append(batch);
+            },
+            streams);
+    } catch (const Interrupted&) {
+        return false;
+    }
+}
+
 // --list: each word written as it is read.
 int listWords(const SplitOptions& options, BatchServices& services, BatchOutput& output,
               BatchStreams& streams)
 {
     std::string lines;
-    bool good = false;
-    try {
-        good = readWords(
-            options,
-            [&](std::span<const std::string_view> batch) {
-                if (services.termination.requested()) throw Interrupted{};
-                lines.clear();
-                for (std::string_view word : batch) (lines += word) += '\n';
-                output.write(lines);
-            },
-            streams);
-    } catch (const Interrupted&) {
-    }
+    const bool good = readWordsUnlessStopped(
+        options, services,
+        [&](std::span<const std::string_view> batch) {
+            lines.clear();
+            for (std::string_view word : batch) (lines += word) += '\n';
+            output.write(lines);
+        },
+        streams);
     if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
     if (!good && options.output) {
         output.discard();
@@ -246,17 +259,8 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
     BatchOutput output(services.files, options.output, streams.output);
     if (options.listOnly) return listWords(options, services, output, streams);
     WordList words;
-    bool inputGood = false;
-    try {
-        inputGood = readWords(
-            options,
-            [&](std::span<const std::string_view> batch) {
-                if (services.termination.requested()) throw Interrupted{};
-                words.appendAll(batch);
-            },
-            streams);
-    } catch (const Interrupted&) {
-    }
+    const bool inputGood = readWordsUnlessStopped(
+        options, services, [&](std::span<const std::string_view> batch) { words.appendAll(batch); }, streams);
     if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
     // Results that are no results never replace earlier ones: bad input, or not one page loaded.
     if (!inputGood && options.output) return keepOutput(options, streams);
