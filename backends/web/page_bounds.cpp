@@ -135,13 +135,14 @@ private:
 bool withinBounds(std::string_view html, const PageBounds& bounds)
 {
     OpenElements open;
-    std::size_t tags = 0;
+    std::size_t tags = 0, attributes = 0;
     for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
         const Tag tag = tagAt(html, at);
         if (tag.name.empty()) continue;
         if (++tags > bounds.mostTags) return false;
         if (tag.attributes > bounds.mostAttributes || tag.attributeBytes > bounds.mostAttributeBytes)
             return false;
+        if ((attributes += tag.attributes) > bounds.mostAttributesInAll) return false;
         if (tag.closing) {
             open.close(tag.name);
         } else if (!tag.selfClosing && !isOneOf(tag.name, kVoid)) {

@@ -13,8 +13,9 @@ struct PageBounds {
     std::size_t mostOpenFormatting = 200; // <b>, <i>, <a>, … open at once
     std::size_t deepestNesting = 1500;
     std::size_t mostTags = 200'000;
-    std::size_t mostAttributes = 1'000; // on one tag: the tree builder's cost grows with their square
+    std::size_t mostAttributes = 256; // on one tag: the tree builder's cost grows with their square
     std::size_t mostAttributeBytes = 256 * 1024; // of one tag
+    std::size_t mostAttributesInAll = 200'000;   // on the page: each costs the tree builder time and memory
 };
 
 // Counts the tags as a tokenizer would see them, and keeps the open elements as the tree builder would

@@ -329,7 +329,10 @@ TEST(GumboHtmlParser, ImpliedEndTagsAreNoNestingAndAttributeFloodsAreTooComplex)
     for (int i = 0; i < 40'000; ++i) flood += " a" + std::to_string(i) + "=1";
     EXPECT_THAT([&] { (void)parser.parse(flood + "><h2>x</h2></div>", "text/html"); },
                 ::testing::ThrowsMessage<Failure>("the page is too complex"));
-    EXPECT_NO_THROW((void)parser.parse("<div" + repeated(" a=1", 900) + "><h2>x</h2></div>", "text/html"));
+    EXPECT_NO_THROW((void)parser.parse("<div" + repeated(" a=1", 250) + "><h2>x</h2></div>", "text/html"));
+    const std::string twentyEach = "<div" + repeated(" a=1", 20) + ">x</div>"; // 10,001 tags: too many in all
+    EXPECT_THAT([&] { (void)parser.parse(repeated(twentyEach, 10'001), "text/html"); },
+                ::testing::ThrowsMessage<Failure>("the page is too complex"));
 }
 
 TEST_F(WebDocuments, ABodyThatCannotBeDecompressedIsNotLoaded)
