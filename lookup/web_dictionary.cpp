@@ -4,6 +4,8 @@
 #include "lookup/headword.h"
 #include "lookup/pronunciation.h"
 
+#include <algorithm>
+
 namespace kestrova {
 
 namespace {
@@ -24,33 +26,31 @@ bool hasClassToken(const std::string& classes, std::string_view token)
 // How far up from a headword its entry's pronunciation is looked for.
 constexpr int kEntryLevels = 8;
 
-bool isClassicHeadword(const HtmlElement& div)
+constexpr std::string_view kPresentDayTokens[] = {"word-syllables-entry", "word-syllables"};
+
+// The "h2" a "div" of class exactly "headword" (letter case counting) holds; nothing for another element.
+const HtmlElement* classicHeading(const HtmlElement& div)
 {
-    return div.className() == "headword" && !div.elementsByTagName("h2").empty();
+    if (div.className() != "headword") return nullptr;
+    const std::vector<const HtmlElement*> headings = div.elementsByTagName("h2");
+    return headings.empty() ? nullptr : headings.front();
 }
 
-// The first "div" of class exactly "headword" (letter case counting) that holds an "h2" decides.
+// The first "div.headword" that holds an "h2" decides.
 const HtmlElement* classicHeadword(const HtmlDocument& page)
 {
-    for (const HtmlElement* div : page.elementsByTagName("div")) {
-        if (!isClassicHeadword(*div)) continue;
-        return div->elementsByTagName("h2").front();
-    }
+    for (const HtmlElement* div : page.elementsByTagName("div"))
+        if (const HtmlElement* heading = classicHeading(*div)) return heading;
     return nullptr;
-}
-
-bool isPresentDayHeadword(const HtmlElement& span, std::string_view token)
-{
-    return hasClassToken(span.className(), token);
 }
 
 // Today's dictionary pages show the dotted headword in a span instead of "div.headword > h2".
 const HtmlElement* presentDayHeadword(const HtmlDocument& page)
 {
     const std::vector<const HtmlElement*> spans = page.elementsByTagName("span");
-    for (std::string_view token : {"word-syllables-entry", "word-syllables"}) {
+    for (std::string_view token : kPresentDayTokens) {
         for (const HtmlElement* span : spans) {
-            if (isPresentDayHeadword(*span, token)) return span;
+            if (hasClassToken(span->className(), token)) return span;
         }
     }
     return nullptr;
@@ -60,10 +60,12 @@ const HtmlElement* presentDayHeadword(const HtmlDocument& page)
 int headwordsIn(const HtmlElement& element)
 {
     int headwords = 0;
-    for (const HtmlElement* div : element.elementsByTagName("div")) headwords += isClassicHeadword(*div);
+    for (const HtmlElement* div : element.elementsByTagName("div"))
+        headwords += classicHeading(*div) != nullptr;
     for (const HtmlElement* span : element.elementsByTagName("span"))
-        headwords += isPresentDayHeadword(*span, "word-syllables-entry") ||
-                     isPresentDayHeadword(*span, "word-syllables");
+        headwords +=
+            std::any_of(std::begin(kPresentDayTokens), std::end(kPresentDayTokens),
+                        [&](std::string_view token) { return hasClassToken(span->className(), token); });
     return headwords;
 }
 
