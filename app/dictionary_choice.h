@@ -6,6 +6,7 @@
 #include "platform/connection_probe.h"
 #include "platform/dictionary_dialog.h"
 #include "platform/event_loop.h"
+#include "platform/lookup_cache.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/settings.h"
@@ -22,6 +23,7 @@ struct DictionaryChoiceServices {
     ConnectionProbe& probe;
     EventLoop& events;
     MessageBox& messages;
+    LookupCache& savedLookups;
 };
 
 class DictionaryChoice {
@@ -33,6 +35,8 @@ public:
     std::optional<LookupChoice> choose(const LookupChoice& current);
     // What the check button says of a host.
     std::string checkText(const std::string& host);
+    // What the "Forget saved lookups" button says once it has forgotten them, or why it could not.
+    std::string forgetText();
 
 private:
     DictionaryChoiceServices m_services;

@@ -50,9 +50,11 @@ LookupCommand::LookupCommand(const WordList& words, ResultList& results, LookupS
 void LookupCommand::use(const LookupChoice& choice)
 {
     if (m_lookup.running()) return;
-    m_choice = {dictionaryHostOrDefault(choice.host), choice.rule};
-    m_dictionary = dictionaryForHost(m_choice.host, {m_services.pages, m_services.parser, m_choice.rule},
-                                     m_services.programFolder);
+    m_choice = {dictionaryHostOrDefault(choice.host), choice.rule, choice.useSavedLookups};
+    LookupCache* saved = m_choice.useSavedLookups ? &m_services.savedLookups : nullptr;
+    m_dictionary =
+        dictionaryForHost(m_choice.host, {m_services.pages, m_services.parser, m_choice.rule, {saved, false}},
+                          m_services.programFolder);
 }
 
 void LookupCommand::start(const std::function<bool()>& ended)
@@ -62,7 +64,16 @@ void LookupCommand::start(const std::function<bool()>& ended)
     m_stopRequested = false;
     WindowLookupTarget target(m_words, m_results, m_services.view, m_services.messages, ended,
                               m_stopRequested);
+    tellSavedLookupsTrouble();
     m_lookup.run(t, target, *m_dictionary, m_services.events);
+    tellSavedLookupsTrouble();
+}
+
+void LookupCommand::tellSavedLookupsTrouble()
+{
+    if (m_choice.host == kOfflineHost || !m_choice.useSavedLookups) return;
+    if (const std::optional<std::string> notice = m_services.savedLookups.takeNotice())
+        m_services.messages.show(*notice, std::string(kApplicationTitle), MessageIcon::Exclamation);
 }
 
 } // namespace kestrova

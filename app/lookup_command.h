@@ -7,6 +7,7 @@
 #include "model/result_list.h"
 #include "model/word_list.h"
 #include "platform/event_loop.h"
+#include "platform/lookup_cache.h"
 #include "platform/main_window_view.h"
 #include "platform/message_box.h"
 #include "platform/page_loader.h"
@@ -23,6 +24,7 @@ struct LookupServices {
     PageLoader& pages; // the web dictionary's entry pages
     const HtmlParser& parser;
     EventLoop& events;
+    LookupCache& savedLookups;
     std::string programFolder; // where the offline dictionary's lexicon is looked for
 };
 
@@ -30,6 +32,7 @@ struct LookupServices {
 struct LookupChoice {
     std::string host;
     CountRule rule = CountRule::Spoken;
+    bool useSavedLookups = true; // the web dictionary's pages fetched lately are not fetched again
 };
 
 class LookupCommand {
@@ -52,6 +55,9 @@ private:
     ResultList& m_results;
     LookupServices m_services;
     ErrorReporter& m_reporter;
+    // Tells the user, in a box, of trouble with the saved lookups.
+    void tellSavedLookupsTrouble();
+
     LookupChoice m_choice;
     std::unique_ptr<Dictionary> m_dictionary;
     SyllableLookup m_lookup;

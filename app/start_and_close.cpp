@@ -35,7 +35,8 @@ LookupChoice StartAndClose::load(WordList& words, ResultList& results)
     const std::vector<std::string> restored = restoreWordList(m_services.settings);
     const std::vector<std::string_view> pieces(restored.begin(), restored.end());
     words.appendAll(pieces);
-    return {readSetting(m_services.settings, kDictionaryHostKey, ""), readCountRule(m_services.settings)};
+    return {readSetting(m_services.settings, kDictionaryHostKey, ""), readCountRule(m_services.settings),
+            readSetting(m_services.settings, kSavedLookupsKey, "1") != "0"};
 }
 
 void StartAndClose::checkOnline(const std::string& dictionaryHost)

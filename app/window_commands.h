@@ -32,6 +32,7 @@ struct WindowServices {
     ProcessFactory& processes; // for the connectivity check
     ConnectionProbe& probe;
     DictionaryDialog& dictionaryDialog;
+    LookupCache& savedLookups; // the web dictionary's pages, kept between runs
     Splash& splash;
     std::string programFolder; // without a trailing separator
 };

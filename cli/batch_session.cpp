@@ -248,6 +248,13 @@ bool writeResults(const SplitOptions& options, BatchServices& services, const Re
     return output.commit();
 }
 
+// The offline dictionary needs none.
+std::unique_ptr<LookupCache> openSavedLookups(const SplitOptions& options, const BatchServices& services)
+{
+    if (options.savedLookups == SavedLookupUse::None || options.host == kOfflineHost) return nullptr;
+    return services.openSavedLookups();
+}
+
 } // namespace
 
 int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams& streams)
@@ -283,10 +290,22 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
     BatchTarget target(words, results, options.showWord, streams,
                        streams.progressOnTerminal && !options.quiet, state, services.termination);
-    const std::unique_ptr<Dictionary> dictionary = dictionaryForHost(
-        options.host, {services.pages, services.parser, options.count}, services.programFolder);
+    const std::unique_ptr<LookupCache> saved = openSavedLookups(options, services);
+    const auto tellCacheTrouble = [&] {
+        if (const std::optional<std::string> notice = saved ? saved->takeNotice() : std::nullopt)
+            streams.errors << kProgram << *notice << "\n";
+    };
+    tellCacheTrouble();
+    const std::unique_ptr<Dictionary> dictionary =
+        dictionaryForHost(options.host,
+                          {services.pages,
+                           services.parser,
+                           options.count,
+                           {saved.get(), options.savedLookups == SavedLookupUse::Refresh}},
+                          services.programFolder);
     const LookupSummary summary =
         SyllableLookup().run(trap, target, *dictionary, services.events, options.jobs);
+    tellCacheTrouble();
     if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
     for (const std::string& line : summaryLines(summary)) streams.errors << kProgram << line << "\n";
 

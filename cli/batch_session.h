@@ -4,11 +4,14 @@
 #include "cli/split_options.h"
 #include "platform/event_loop.h"
 #include "platform/file_system.h"
+#include "platform/lookup_cache.h"
 #include "platform/page_loader.h"
 #include "platform/spreadsheet.h"
 #include "platform/termination.h"
 
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,6 +35,8 @@ struct BatchServices {
     FileSystem& files;
     Spreadsheet& spreadsheet;  // --format xlsx: writes the workbook that goes to the output file
     std::string programFolder; // where the offline dictionary's lexicon is looked for
+    // Opens the saved lookups, when a web run uses them.
+    std::function<std::unique_ptr<LookupCache>()> openSavedLookups = [] { return nullptr; };
 };
 
 // Returns the exit status: 0 every page loaded, 1 some pages did not, 2 bad input, 128 + N when signal N

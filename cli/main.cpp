@@ -3,12 +3,14 @@
 #include "backends/posix/posix_file_system.h"
 #include "backends/posix/termination_signals.h"
 #include "backends/qt_core/qt_event_loop.h"
+#include "backends/sqlite/sqlite_lookup_cache.h"
 #include "backends/web/gumbo_html_parser.h"
 #include "backends/web/web_page_loader.h"
 #include "backends/xlsx/xlsx_spreadsheet.h"
 #include "cli/batch_session.h"
 #include "common/application_name.h"
 #include "common/build_info.h"
+#include "common/user_folders.h"
 
 #include <QCoreApplication>
 
@@ -54,13 +56,18 @@ int main(int argc, char* argv[])
     try {
         kestrova::QtProgramLauncher launcher;
         kestrova::XlsxSpreadsheet spreadsheet(launcher);
-        kestrova::BatchServices services{termination,
-                                         pages,
-                                         parser,
-                                         events,
-                                         files,
-                                         spreadsheet,
-                                         QCoreApplication::applicationDirPath().toStdString()};
+        kestrova::BatchServices services{
+            termination,
+            pages,
+            parser,
+            events,
+            files,
+            spreadsheet,
+            QCoreApplication::applicationDirPath().toStdString(),
+            [] {
+                return std::make_unique<kestrova::SqliteLookupCache>(
+                    kestrova::savedLookupsPath(kestrova::userFoldersFromEnvironment()));
+            }};
         return kestrova::runBatch(options, services, streams);
     } catch (const std::exception& failure) {
         std::cerr << "kestrova-split: " << failure.what() << "\n";

@@ -42,6 +42,9 @@ struct Parser {
     QCommandLineOption jobs{"jobs", "Pages loading at once (default 6; 1 = strictly one after another).",
                             "N"};
     QCommandLineOption timeout{"timeout", "Time limit for one page (default 30).", "SECONDS"};
+    QCommandLineOption noCache{"no-cache", "Neither use nor keep saved lookups: fetch every page."};
+    QCommandLineOption refresh{"refresh",
+                               "Fetch every page again and keep what it gives in the saved lookups."};
     QCommandLineOption list{"list", "Print the words that would be looked up, one a line, and stop."};
     QCommandLineOption output{{"o", "output"}, "Write to FILE instead of standard output.", "FILE"};
     QCommandLineOption quiet{{"q", "quiet"}, "No progress on standard error."};
@@ -52,8 +55,8 @@ struct Parser {
     {
         parser.setApplicationDescription(kDescription);
         parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-        parser.addOptions({word, host, offline, count, showWord, format, jobs, timeout, list, output, quiet,
-                           help, version});
+        parser.addOptions({word, host, offline, count, showWord, format, jobs, timeout, noCache, refresh,
+                           list, output, quiet, help, version});
         parser.addPositionalArgument("FILE", "Word files; '-' is standard input.", "[FILE ...]");
     }
 };
@@ -134,6 +137,11 @@ void readValues(const Parser& p, SplitOptions& options)
     }
     options.showWord = p.parser.isSet(p.showWord);
     options.listOnly = p.parser.isSet(p.list);
+    options.savedLookups = p.parser.isSet(p.noCache)   ? SavedLookupUse::None
+                           : p.parser.isSet(p.refresh) ? SavedLookupUse::Refresh
+                                                       : SavedLookupUse::Reuse;
+    if (p.parser.isSet(p.noCache) && p.parser.isSet(p.refresh))
+        throw std::invalid_argument("--no-cache and --refresh exclude each other");
     options.quiet = p.parser.isSet(p.quiet);
     options.help = p.parser.isSet(p.help);
     options.version = p.parser.isSet(p.version);

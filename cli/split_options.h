@@ -9,6 +9,9 @@
 
 namespace kestrova {
 
+// Pages kept between runs: used and kept, fetched again and kept, or neither.
+enum class SavedLookupUse { Reuse, Refresh, None };
+
 enum class OutputFormat { Text, Clipboard, Tsv, Csv, Json, Xlsx };
 
 struct SplitOptions {
@@ -20,6 +23,7 @@ struct SplitOptions {
     OutputFormat format = OutputFormat::Text;
     int jobs = 6;
     int timeoutSeconds = 30;
+    SavedLookupUse savedLookups = SavedLookupUse::Reuse;
     bool listOnly = false;
     std::optional<std::string> output;
     bool quiet = false;

@@ -12,6 +12,7 @@
 #include "backends/qt_widgets/qt_file_dialogs.h"
 #include "backends/qt_widgets/qt_shell.h"
 #include "backends/qt_widgets/qt_window_style.h"
+#include "backends/sqlite/sqlite_lookup_cache.h"
 #include "backends/web/gumbo_html_parser.h"
 #include "backends/web/qt_connection_probe.h"
 #include "backends/web/web_page_loader.h"
@@ -52,6 +53,7 @@ private:
     QtProcessFactory m_processes;
     QtConnectionProbe m_probe;
     QtDictionaryDialog m_dictionaryDialog{&m_window};
+    SqliteLookupCache m_savedLookups;
     SplashWindow m_splashWindow;
     SteadyClock m_clock;
     Splash m_splash;

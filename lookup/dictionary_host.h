@@ -4,6 +4,7 @@
 
 #include "lookup/dictionary.h"
 #include "lookup/dictionary_address.h"
+#include "lookup/web_dictionary.h"
 #include "platform/page_loader.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ struct WebAccess {
     PageLoader& pages;
     const HtmlParser& parser;
     CountRule rule = CountRule::Spoken;
+    SavedLookups saved = {};
 };
 
 // The web dictionary loads its pages through `web`; the offline one finds its lexicon beside the

@@ -5,6 +5,7 @@
 #include "lookup/pronunciation.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace kestrova {
 
@@ -85,27 +86,50 @@ std::vector<std::string> pronunciationTexts(const HtmlElement& element, bool cla
 }
 
 // The pronunciation printed beside the headword: in the nearest element around it that holds one,
-// as long as that element holds no other entry's headword.
-std::optional<SpokenSyllables> pronunciationBeside(const HtmlElement& headword, bool classic)
+// as long as that element holds no other entry's headword. Empty when there is none.
+std::string pronunciationBeside(const HtmlElement& headword, bool classic)
 {
     const HtmlElement* around = headword.parent();
     for (int level = 0; around && level < kEntryLevels; ++level, around = around->parent()) {
         if (headwordsIn(*around) > 1) break;
-        const std::vector<std::string> texts = pronunciationTexts(*around, classic);
-        if (texts.empty()) continue;
         std::string joined;
-        for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
-        return readPronunciation(joined);
+        for (const std::string& text : pronunciationTexts(*around, classic))
+            joined += (joined.empty() ? "" : ", ") + text;
+        if (!joined.empty()) return joined;
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Syllables> syllablesOf(const HtmlElement& headword, bool classic, CountRule rule)
+SavedPage entryOf(const HtmlElement& headword, bool classic)
 {
-    const std::optional<std::string> clean = cleanHeadword(headword.innerText());
+    return {true, headword.innerText(), pronunciationBeside(headword, classic)};
+}
+
+class PendingPage final : public PendingAnswer {
+public:
+    explicit PendingPage(std::unique_ptr<PageLoad> load) : m_load(std::move(load)) {}
+
+private:
+    std::unique_ptr<PageLoad> m_load;
+};
+
+} // namespace
+
+SavedPage printedEntry(const HtmlDocument& page)
+{
+    if (const HtmlElement* h2 = classicHeadword(page)) return entryOf(*h2, true);
+    if (const HtmlElement* span = presentDayHeadword(page)) return entryOf(*span, false);
+    return {};
+}
+
+std::optional<Syllables> entrySyllables(const SavedPage& entry, CountRule rule)
+{
+    if (!entry.found) return std::nullopt;
+    const std::optional<std::string> clean = cleanHeadword(entry.headword);
     if (!clean) return std::nullopt;
     Syllables syllables = headwordToSplit(trimSpaces(*clean));
-    const std::optional<SpokenSyllables> spoken = pronunciationBeside(headword, classic);
+    const std::optional<SpokenSyllables> spoken =
+        entry.pronunciation.empty() ? std::nullopt : readPronunciation(entry.pronunciation);
     if (spoken) {
         syllables.pronunciation = spoken->pronunciation;
         syllables.stress = spoken->stress;
@@ -120,31 +144,29 @@ std::optional<Syllables> syllablesOf(const HtmlElement& headword, bool classic, 
     return syllables;
 }
 
-class PendingPage final : public PendingAnswer {
-public:
-    explicit PendingPage(std::unique_ptr<PageLoad> load) : m_load(std::move(load)) {}
-
-private:
-    std::unique_ptr<PageLoad> m_load;
-};
-
-} // namespace
-
 std::optional<Syllables> headwordSyllables(const HtmlDocument& page, CountRule rule)
 {
-    if (const HtmlElement* h2 = classicHeadword(page)) return syllablesOf(*h2, true, rule);
-    if (const HtmlElement* span = presentDayHeadword(page)) return syllablesOf(*span, false, rule);
-    return std::nullopt;
+    return entrySyllables(printedEntry(page), rule);
+}
+
+std::variant<SavedPage, std::string> readEntry(const LoadedPage& page, const HtmlParser& parser)
+{
+    if (page.failure) return *page.failure;
+    try {
+        SavedPage entry = printedEntry(*parser.parse(page.body, page.contentType));
+        // A headword that is no word is kept as not found: it is looked for again sooner.
+        if (entry.found && !cleanHeadword(entry.headword)) entry = {};
+        return entry;
+    } catch (const Failure& failure) {
+        return std::string(failure.what());
+    }
 }
 
 DictionaryAnswer answerOf(const LoadedPage& page, const HtmlParser& parser, CountRule rule)
 {
-    if (page.failure) return {std::nullopt, page.failure};
-    try {
-        return {headwordSyllables(*parser.parse(page.body, page.contentType), rule), std::nullopt};
-    } catch (const Failure& failure) {
-        return {std::nullopt, failure.what()};
-    }
+    auto entry = readEntry(page, parser);
+    if (std::string* failure = std::get_if<std::string>(&entry)) return {std::nullopt, std::move(*failure)};
+    return {entrySyllables(std::get<SavedPage>(entry), rule), std::nullopt};
 }
 
 std::unique_ptr<PendingAnswer> WebDictionary::lookUp(const std::string& word, Answered answered)
@@ -154,10 +176,25 @@ std::unique_ptr<PendingAnswer> WebDictionary::lookUp(const std::string& word, An
         answered({std::nullopt, "'.' and '..' are no words"});
         return nullptr;
     }
+    LookupCache* cache = m_saved.cache;
+    if (cache && !m_saved.refresh) {
+        if (const std::optional<SavedPage> saved = cache->find(m_address.base(), word)) {
+            answered({entrySyllables(*saved, m_rule), std::nullopt});
+            return nullptr;
+        }
+    }
     const HtmlParser& parser = m_parser;
     auto load = m_pages.load(pageAddress(m_address, word),
-                             [&parser, rule = m_rule, answered = std::move(answered)](LoadedPage page) {
-                                 answered(answerOf(page, parser, rule));
+                             [&parser, cache, dictionary = m_address.base(), word, rule = m_rule,
+                              answered = std::move(answered)](LoadedPage page) {
+                                 auto entry = readEntry(page, parser);
+                                 if (std::string* failure = std::get_if<std::string>(&entry)) {
+                                     answered({std::nullopt, std::move(*failure)}); // failures are never kept
+                                     return;
+                                 }
+                                 const SavedPage& read = std::get<SavedPage>(entry);
+                                 if (cache) cache->keep(dictionary, word, read);
+                                 answered({entrySyllables(read, rule), std::nullopt});
                              });
     return std::make_unique<PendingPage>(std::move(load));
 }

@@ -4,6 +4,7 @@
 
 #include "lookup/dictionary.h"
 #include "lookup/dictionary_address.h"
+#include "platform/lookup_cache.h"
 #include "platform/page_loader.h"
 
 #include <optional>
@@ -11,11 +12,17 @@
 
 namespace kestrova {
 
+// Pages kept between runs: used unless `refresh`, and every page fetched is kept. No cache: none.
+struct SavedLookups {
+    LookupCache* cache = nullptr;
+    bool refresh = false;
+};
+
 class WebDictionary final : public Dictionary {
 public:
     WebDictionary(PageLoader& pages, const HtmlParser& parser, DictionaryAddress address,
-                  CountRule rule = CountRule::Spoken)
-        : m_pages(pages), m_parser(parser), m_address(std::move(address)), m_rule(rule)
+                  CountRule rule = CountRule::Spoken, SavedLookups saved = {})
+        : m_pages(pages), m_parser(parser), m_address(std::move(address)), m_rule(rule), m_saved(saved)
     {
     }
 
@@ -26,7 +33,15 @@ private:
     const HtmlParser& m_parser;
     DictionaryAddress m_address;
     CountRule m_rule;
+    SavedLookups m_saved;
 };
+
+// The headword and the pronunciation printed beside it; not found when the page has no headword.
+SavedPage printedEntry(const HtmlDocument& page);
+
+// The syllables of an entry, counted by the rule (from its pronunciation, when it has one); nothing when
+// it was not found or its headword is no word.
+std::optional<Syllables> entrySyllables(const SavedPage& entry, CountRule rule);
 
 // The syllables of a parsed entry page: its headword's split, counted by the rule (from the pronunciation
 // of the same entry, when it has one); nothing when the page has no headword.

@@ -22,6 +22,7 @@ inline constexpr std::string_view kLastFolderKey = "Last folder";
 inline constexpr std::string_view kCountKey = "Syllable count"; // "spoken" (or missing) or "division"
 inline constexpr std::string_view kHomePageKey =
     "Open home page"; // "0": never; "1" (or missing): now and then
+inline constexpr std::string_view kSavedLookupsKey = "Use saved lookups"; // "0": no; "1" (or missing): yes
 
 std::string readSetting(SettingsBackend& store, std::string_view key, std::string_view defaultText);
 void writeSetting(SettingsBackend& store, std::string_view key, std::string_view text);

@@ -1,7 +1,7 @@
 #pragma once
 // The "Dictionary…" dialog: where the lookups go, the web dictionary at a host or the built-in offline
-// dictionary, with a button that checks whether the host answers; and which count the web dictionary
-// gives.
+// dictionary, with a button that checks whether the host answers; which count the web dictionary
+// gives; and whether pages fetched lately are used again, with a button that forgets them.
 
 #include <functional>
 #include <optional>
@@ -14,15 +14,21 @@ struct DictionarySetting {
     bool offline = false;
     bool countDivisions = false; // the web dictionary counts its division points, not spoken syllables
     bool homePage = true;        // the product page may open at start, about once in a hundred
+    bool useSavedLookups = true; // pages fetched lately are not fetched again
+};
+
+// What the dialog's buttons do; each answers with a sentence the dialog shows.
+struct DictionaryDialogActions {
+    std::function<std::string(const std::string& host)> check; // whether the host answers
+    std::function<std::string()> forgetSavedLookups;
 };
 
 class DictionaryDialog {
 public:
     virtual ~DictionaryDialog() = default;
-    // Shows the dialog with the current choice; `check` answers its check button with a sentence to show.
-    // Nothing when the user cancels.
-    virtual std::optional<DictionarySetting>
-    choose(const DictionarySetting& current, const std::function<std::string(const std::string&)>& check) = 0;
+    // Shows the dialog with the current choice. Nothing when the user cancels.
+    virtual std::optional<DictionarySetting> choose(const DictionarySetting& current,
+                                                    const DictionaryDialogActions& actions) = 0;
 };
 
 } // namespace kestrova

@@ -12,9 +12,8 @@
 
 namespace kestrova {
 
-std::optional<DictionarySetting>
-QtDictionaryDialog::choose(const DictionarySetting& current,
-                           const std::function<std::string(const std::string&)>& check)
+std::optional<DictionarySetting> QtDictionaryDialog::choose(const DictionarySetting& current,
+                                                            const DictionaryDialogActions& actions)
 {
     QDialog dialog(m_parent);
     dialog.setObjectName("DictionaryDialog");
@@ -33,6 +32,11 @@ QtDictionaryDialog::choose(const DictionarySetting& current,
     auto* homePage = new QCheckBox("Open the Kestrova web page now and then at start");
     homePage->setObjectName("homePage");
     homePage->setChecked(current.homePage);
+    auto* savedLookups = new QCheckBox("Use saved lookups (pages fetched lately are not fetched again)");
+    savedLookups->setObjectName("useSavedLookups");
+    savedLookups->setChecked(current.useSavedLookups);
+    auto* forget = new QPushButton("Forget saved lookups");
+    forget->setObjectName("forgetSavedLookups");
     auto* checkButton = new QPushButton("Check");
     checkButton->setObjectName("check");
     auto* answer = new QLabel;
@@ -48,6 +52,8 @@ QtDictionaryDialog::choose(const DictionarySetting& current,
     layout->addWidget(spoken);
     layout->addWidget(divisions);
     layout->addWidget(homePage);
+    layout->addWidget(savedLookups);
+    layout->addWidget(forget);
     layout->addWidget(checkButton);
     layout->addWidget(answer);
     layout->addWidget(buttons);
@@ -62,14 +68,18 @@ QtDictionaryDialog::choose(const DictionarySetting& current,
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     QObject::connect(checkButton, &QPushButton::clicked, &dialog, [=, &dialog] {
         answer->setText("Checking…");
-        answer->setText(QString::fromStdString(check(host->text().trimmed().toStdString())));
+        answer->setText(QString::fromStdString(actions.check(host->text().trimmed().toStdString())));
+        dialog.adjustSize();
+    });
+    QObject::connect(forget, &QPushButton::clicked, &dialog, [=, &dialog] {
+        answer->setText(QString::fromStdString(actions.forgetSavedLookups()));
         dialog.adjustSize();
     });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return DictionarySetting{host->text().trimmed().toStdString(), offline->isChecked(),
-                             divisions->isChecked(), homePage->isChecked()};
+                             divisions->isChecked(), homePage->isChecked(), savedLookups->isChecked()};
 }
 
 } // namespace kestrova

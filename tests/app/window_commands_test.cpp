@@ -278,6 +278,38 @@ TEST(WindowCommands, TheDictionaryIsChosenWithoutEditingFilesAndStoredInItsSetti
     EXPECT_EQ(h.settings.values.at("Dictionary host"), "localhost:8080");
 }
 
+// A second run takes its pages from the saved lookups, unless the user turned them off or forgot them.
+TEST(WindowCommands, SavedLookupsSpareTheNextRunItsPagesUntilTurnedOffOrForgotten)
+{
+    Harness h;
+    h.settings.values["Dictionary host"] = "dict";
+    h.form.startUp();
+    h.form.wordList().append("baby");
+    h.documents.pages["http://dict/dictionary/baby"] = {goldenFile("pages/baby.html")};
+    const auto runTwice = [&] {
+        h.documents.requested.clear();
+        for (int run = 0; run < 2; ++run) {
+            h.form.clearResults();
+            h.form.startSplitting();
+            EXPECT_EQ(h.form.resultList().count(), 1);
+        }
+        return h.documents.requested.size();
+    };
+    EXPECT_EQ(runTwice(), 1u);
+
+    h.dictionaryDialog.forget = true;
+    h.dictionaryDialog.answer = DictionarySetting{"dict", false};
+    h.form.chooseDictionary();
+    EXPECT_EQ(h.dictionaryDialog.checked,
+              "Saved lookups forgotten: every word's page will be fetched again.");
+    EXPECT_EQ(runTwice(), 1u);
+
+    h.dictionaryDialog.answer = DictionarySetting{"dict", false, false, true, false};
+    h.form.chooseDictionary();
+    EXPECT_EQ(h.settings.values.at("Use saved lookups"), "0");
+    EXPECT_EQ(runTwice(), 2u);
+}
+
 TEST(WindowCommands, AHostThatIsNotSchemeHostAndPortIsNamedAtStartAndRefusedInTheDialog)
 {
     Harness h;

@@ -2,6 +2,7 @@
 
 #include "backends/posix/posix_file_system.h"
 #include "backends/qt_core/qt_event_loop.h"
+#include "backends/sqlite/sqlite_lookup_cache.h"
 #include "backends/web/gumbo_html_parser.h"
 #include "backends/web/web_page_loader.h"
 #include "backends/xlsx/xlsx_spreadsheet.h"
@@ -13,6 +14,7 @@
 
 #include <QProcess>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -32,8 +34,11 @@ struct Batch {
         input.str(stdinText);
         BatchStreams streams{input, output, errors, false};
         BatchServices services{termination, web, parser, events, files, spreadsheet, KESTROVA_LEXICON_FOLDER};
+        if (!savedLookups.empty())
+            services.openSavedLookups = [this] { return std::make_unique<SqliteLookupCache>(savedLookups); };
         return runBatch(parseSplitOptions(arguments), services, streams);
     }
+    std::string savedLookups; // none: no saved lookups
     std::istringstream input;
     std::ostringstream output, errors;
     struct NeverAsked final : Termination {
@@ -86,6 +91,53 @@ TEST(BatchSession, RecordFormatsKeepWordsNotFoundAndWordsThatFailed)
                                       "kestrova-split: 1 word failed with HTTP 500: broken\n"
                                       "kestrova-split: 1 word is not in the dictionary: unknown\n");
     }
+}
+
+// 30 lookups of 6 words make 6 requests; the next run makes none, and its records are the same. A throttled
+// page is never kept.
+TEST(BatchSession, EachWordIsFetchedOnceAndTheSavedLookupsServeTheNextRun)
+{
+    PageServer server;
+    std::atomic<int> requests = 0;
+    server.routes().Get("/dictionary/(.*)", [&](const httplib::Request& request, httplib::Response& r) {
+        ++requests;
+        const std::string word = request.matches[1];
+        if (word == "busy") {
+            r.status = 429;
+            r.set_header("Retry-After", "0");
+        }
+        if (word == "baby") r.set_content(goldenFile("pages/baby.html"), "text/html");
+        if (word != "busy" && word != "baby" && word != "zzz")
+            r.set_content(headwordPage(word + "·" + word), "text/html");
+    });
+    server.start();
+    std::vector<std::string> arguments{"--host", server.host(), "--format", "json", "-q"};
+    for (int round = 0; round < 5; ++round)
+        for (const char* word : {"baby", "zzz", "one", "two", "three", "four"})
+            arguments.insert(arguments.end(), {"-w", word});
+    TempFolder folder;
+    const auto run = [&](std::vector<std::string> extra) {
+        Batch batch;
+        batch.savedLookups = folder.file("lookups.sqlite");
+        extra.insert(extra.begin(), arguments.begin(), arguments.end());
+        EXPECT_EQ(batch.run(extra), 0);
+        EXPECT_EQ(batch.errors.str(),
+                  "kestrova-split: 5 words are not in the dictionary: zzz, zzz, zzz, zzz, zzz\n");
+        return batch.output.str();
+    };
+    const std::string fetched = run({});
+    EXPECT_EQ(requests, 6);
+    EXPECT_EQ(run({}), fetched);
+    EXPECT_EQ(requests, 6);
+    EXPECT_EQ(run({"--refresh"}), fetched);
+    EXPECT_EQ(requests, 12);
+    EXPECT_EQ(run({"--no-cache"}), fetched);
+    EXPECT_EQ(requests, 18);
+
+    Batch throttled;
+    throttled.savedLookups = folder.file("lookups.sqlite");
+    for (int round = 0; round < 2; ++round) throttled.run({"--host", server.host(), "-w", "busy"});
+    EXPECT_EQ(requests, 18 + 2 * 3) << "three tries each run: nothing kept";
 }
 
 TEST(BatchSession, ListPrintsTheWordsOfTheFilesAndMissingFilesExitWithTwo)

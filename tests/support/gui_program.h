@@ -12,6 +12,7 @@
 #include "backends/qt_widgets/qt_dictionary_dialog.h"
 #include "backends/qt_widgets/qt_file_dialogs.h"
 #include "backends/qt_widgets/qt_window_style.h"
+#include "backends/sqlite/sqlite_lookup_cache.h"
 #include "backends/web/gumbo_html_parser.h"
 #include "backends/web/web_page_loader.h"
 #include "backends/xlsx/xlsx_spreadsheet.h"
@@ -53,8 +54,9 @@ struct Program {
     Program()
         : messages(&window), input(&window), dialogs(&window), style(window),
           splash(splashWindow, settings, events, clock, "/nonexistent"),
-          form({window, messages, input, settings, events, shell, random, pages, parser, dialogs, clipboard,
-                spreadsheet, files, style, processes, probe, dictionaryDialog, splash, "/nonexistent"})
+          form({window,           messages,     input,     settings,      events, shell, random,    pages,
+                parser,           dialogs,      clipboard, spreadsheet,   files,  style, processes, probe,
+                dictionaryDialog, savedLookups, splash,    "/nonexistent"})
     {
         window.attach(form);
         form.startUp();
@@ -82,6 +84,8 @@ struct Program {
     ScriptedProcesses processes; // never a real ping from a test
     ScriptedProbe probe;
     QtDictionaryDialog dictionaryDialog{&window};
+    TempFolder cacheFolder;
+    SqliteLookupCache savedLookups{cacheFolder.file("lookups.sqlite")};
     SplashWindow splashWindow;
     SteadyClock clock;
     Splash splash;

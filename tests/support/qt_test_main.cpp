@@ -1,5 +1,5 @@
-// The main() of the tests that need a Qt event loop but no window, with a private settings folder so
-// that no test touches the user's own settings.
+// The main() of the tests that need a Qt event loop but no window, with private settings, cache and data
+// folders, so that no test touches the user's own.
 
 #include "tests/support/temp_folder.h"
 
@@ -10,8 +10,10 @@
 
 int main(int argc, char* argv[])
 {
-    kestrova::testing::TempFolder config;
-    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    kestrova::testing::TempFolder home;
+    setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", home.file("cache").c_str(), 1);
+    setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

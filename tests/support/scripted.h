@@ -197,12 +197,12 @@ private:
 // Answers the dictionary dialog from a script, pressing its check button first when told to.
 class ScriptedDictionaryDialog final : public DictionaryDialog {
 public:
-    std::optional<DictionarySetting>
-    choose(const DictionarySetting& current,
-           const std::function<std::string(const std::string&)>& check) override
+    std::optional<DictionarySetting> choose(const DictionarySetting& current,
+                                            const DictionaryDialogActions& actions) override
     {
         shown.push_back(current);
-        if (checkHost) checked = check(*checkHost);
+        if (checkHost) checked = actions.check(*checkHost);
+        if (forget) checked = actions.forgetSavedLookups();
         if (firstAnswers.empty()) return answer;
         const std::optional<DictionarySetting> first = firstAnswers.front();
         firstAnswers.pop_front();
@@ -211,7 +211,8 @@ public:
     std::deque<std::optional<DictionarySetting>> firstAnswers; // given before `answer`, once each
     std::optional<DictionarySetting> answer;
     std::optional<std::string> checkHost;
-    std::string checked;
+    bool forget = false; // presses "Forget saved lookups"
+    std::string checked; // what the pressed button answered
     std::vector<DictionarySetting> shown;
 };
 

@@ -4,9 +4,11 @@
 
 #include "app/window_commands.h"
 #include "backends/posix/posix_file_system.h"
+#include "backends/sqlite/sqlite_lookup_cache.h"
 #include "backends/web/gumbo_html_parser.h"
 #include "tests/support/scripted.h"
 #include "tests/support/scripted_pages.h"
+#include "tests/support/temp_folder.h"
 
 namespace kestrova::testing {
 
@@ -16,10 +18,10 @@ struct ScriptedPlatform {
     WindowServices services(MainWindowView& view, WindowStyle& style, Splash& splash,
                             const std::string& programFolder)
     {
-        return {view,      messages,         input,     settings,     events,
-                shell,     random,           documents, parser,       dialogs,
-                clipboard, spreadsheet,      files,     style,        processes,
-                probe,     dictionaryDialog, splash,    programFolder};
+        return {view,      messages,         input,        settings, events,
+                shell,     random,           documents,    parser,   dialogs,
+                clipboard, spreadsheet,      files,        style,    processes,
+                probe,     dictionaryDialog, savedLookups, splash,   programFolder};
     }
 
     ScriptedMessageBox messages;
@@ -37,6 +39,8 @@ struct ScriptedPlatform {
     ScriptedProcesses processes;
     ScriptedProbe probe;
     ScriptedDictionaryDialog dictionaryDialog;
+    TempFolder cacheFolder;
+    SqliteLookupCache savedLookups{cacheFolder.file("lookups.sqlite")};
 };
 
 // A WindowCommands whose window, skin and splash window are scripted too; they write to one journal.
