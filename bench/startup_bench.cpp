@@ -52,6 +52,7 @@ int main(int argc, char* argv[])
     char folder[] = "/tmp/kestrova-startup-XXXXXX";
     if (!mkdtemp(folder)) return 1;
     setenv("XDG_CONFIG_HOME", folder, 1);
+    setenv("XDG_CACHE_HOME", folder, 1); // saved lookups of its own
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     kestrova::DesktopProgram program(folder);
