@@ -2,6 +2,7 @@
 
 #include "app/connectivity_check.h"
 #include "common/application_name.h"
+#include "common/failure.h"
 #include "lookup/dictionary_host.h"
 #include "model/settings_store.h"
 
@@ -26,14 +27,58 @@ std::string DictionaryChoice::forgetText()
            (why ? " " + *why : std::string());
 }
 
+std::string DictionaryChoice::correctionsText()
+{
+    CorrectionsStore& store = m_services.corrections;
+    const std::size_t count = store.current().size();
+    (void)store.takeNotice(); // a run names the bad lines; here the count says enough
+    if (count == 0) return "No corrections yet. They are kept in " + store.path() + ".";
+    return std::to_string(count) + (count == 1 ? " correction" : " corrections") + " in " + store.path() +
+           ".";
+}
+
+std::string DictionaryChoice::openCorrectionsText()
+{
+    CorrectionsStore& store = m_services.corrections;
+    try {
+        store.create();
+    } catch (const Failure& failure) {
+        return std::string("The corrections file could not be made: ") + failure.what() + ".";
+    }
+    if (m_services.shell.openFile(store.path())) return correctionsText();
+    return "No program on this desktop opens " + store.path() + ".";
+}
+
+std::string DictionaryChoice::importText(const std::string& path)
+{
+    try {
+        const ImportedCorrections imported = m_services.corrections.import(path);
+        std::string text = "Imported " + std::to_string(imported.added) +
+                           (imported.added == 1 ? " correction." : " corrections.");
+        if (imported.skipped > 0)
+            text += " " + std::to_string(imported.skipped) +
+                    (imported.skipped == 1 ? " differs from yours and was skipped: yours is kept."
+                                           : " differ from yours and were skipped: yours are kept.");
+        if (imported.unreadable > 0)
+            text +=
+                " " + std::to_string(imported.unreadable) +
+                (imported.unreadable == 1 ? " line was not a correction." : " lines were not corrections.");
+        return text + " " + correctionsText();
+    } catch (const Failure& failure) {
+        return std::string("Nothing was imported: ") + failure.what() + ".";
+    }
+}
+
 std::optional<LookupChoice> DictionaryChoice::choose(const LookupChoice& now)
 {
     const bool offline = now.host == kOfflineHost;
     DictionarySetting current{offline ? std::string() : now.host, offline, now.rule == CountRule::Division,
                               readSetting(m_services.settings, kHomePageKey, "1") != "0",
                               now.useSavedLookups};
-    const DictionaryDialogActions actions{[this](const std::string& host) { return checkText(host); },
-                                          [this] { return forgetText(); }};
+    const DictionaryDialogActions actions{
+        [this](const std::string& host) { return checkText(host); }, [this] { return forgetText(); },
+        [this] { return correctionsText(); }, [this] { return openCorrectionsText(); },
+        [this](const std::string& path) { return importText(path); }};
     std::optional<DictionarySetting> chosen;
     while (true) {
         chosen = m_services.dialog.choose(current, actions);

@@ -3,6 +3,7 @@
 // a host on request, and stores what the user chose.
 
 #include "app/lookup_command.h"
+#include "io/corrections_store.h"
 #include "platform/connection_probe.h"
 #include "platform/dictionary_dialog.h"
 #include "platform/event_loop.h"
@@ -10,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/settings.h"
+#include "platform/shell.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +26,8 @@ struct DictionaryChoiceServices {
     EventLoop& events;
     MessageBox& messages;
     LookupCache& savedLookups;
+    CorrectionsStore& corrections;
+    Shell& shell; // opens the corrections file in the desktop's editor
 };
 
 class DictionaryChoice {
@@ -37,6 +41,10 @@ public:
     std::string checkText(const std::string& host);
     // What the "Forget saved lookups" button says once it has forgotten them, or why it could not.
     std::string forgetText();
+    // The corrections file's place and size; what opening it or importing into it came to.
+    std::string correctionsText();
+    std::string openCorrectionsText();
+    std::string importText(const std::string& path);
 
 private:
     DictionaryChoiceServices m_services;

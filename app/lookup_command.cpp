@@ -1,6 +1,7 @@
 #include "app/lookup_command.h"
 
 #include "common/application_name.h"
+#include "lookup/corrected_dictionary.h"
 #include "lookup/dictionary_host.h"
 #include "lookup/list_lookup_target.h"
 
@@ -64,9 +65,18 @@ void LookupCommand::start(const std::function<bool()>& ended)
     m_stopRequested = false;
     WindowLookupTarget target(m_words, m_results, m_services.view, m_services.messages, ended,
                               m_stopRequested);
+    const Corrections& corrections = m_services.corrections.current();
+    tellCorrectionsTrouble();
     tellSavedLookupsTrouble();
-    m_lookup.run(t, target, *m_dictionary, m_services.events);
+    CorrectedDictionary corrected(corrections, *m_dictionary);
+    m_lookup.run(t, target, corrections.empty() ? *m_dictionary : corrected, m_services.events);
     tellSavedLookupsTrouble();
+}
+
+void LookupCommand::tellCorrectionsTrouble()
+{
+    if (const std::optional<std::string> notice = m_services.corrections.takeNotice())
+        m_services.messages.show(*notice, std::string(kApplicationTitle), MessageIcon::Exclamation);
 }
 
 void LookupCommand::tellSavedLookupsTrouble()

@@ -2,6 +2,7 @@
 // "Start Splitting": the lookup run over the window's two lists, with the dictionary the settings name.
 
 #include "common/error_report.h"
+#include "io/corrections_store.h"
 #include "lookup/dictionary.h"
 #include "lookup/syllable_lookup.h"
 #include "model/result_list.h"
@@ -25,7 +26,8 @@ struct LookupServices {
     const HtmlParser& parser;
     EventLoop& events;
     LookupCache& savedLookups;
-    std::string programFolder; // where the offline dictionary's lexicon is looked for
+    CorrectionsStore& corrections; // taken before any dictionary
+    std::string programFolder;     // where the offline dictionary's lexicon is looked for
 };
 
 // The dictionary the runs use: a host ("offline" for the built-in dictionary) and the web dictionary's count.
@@ -55,8 +57,9 @@ private:
     ResultList& m_results;
     LookupServices m_services;
     ErrorReporter& m_reporter;
-    // Tells the user, in a box, of trouble with the saved lookups.
+    // Tells the user, in a box, of trouble with the saved lookups or the corrections file.
     void tellSavedLookupsTrouble();
+    void tellCorrectionsTrouble();
 
     LookupChoice m_choice;
     std::unique_ptr<Dictionary> m_dictionary;

@@ -7,6 +7,7 @@
 #include "app/dictionary_choice.h"
 #include "app/file_commands.h"
 #include "app/lookup_command.h"
+#include "app/split_correction.h"
 #include "app/start_and_close.h"
 #include "app/word_list_editing.h"
 #include "common/error_report.h"
@@ -34,7 +35,8 @@ struct WindowServices {
     DictionaryDialog& dictionaryDialog;
     LookupCache& savedLookups; // the web dictionary's pages, kept between runs
     Splash& splash;
-    std::string programFolder; // without a trailing separator
+    std::string programFolder;   // without a trailing separator
+    std::string correctionsPath; // the user's corrections file, read and written by both programs
 };
 
 class WindowCommands {
@@ -64,8 +66,11 @@ public:
     void resultListDoubleClicked(std::optional<int> row) { WordListEditing::removeRow(m_results, row); }
     void resultListKeyPressed(ListKey key, std::optional<int> row)
     {
+        if (key == ListKey::Edit) return m_correction.correct(row);
         WordListEditing::keyPressed(m_results, key, row);
     }
+    // "Correct Split…" (the menu over a result row, F2).
+    void correctSplit(std::optional<int> row) { m_correction.correct(row); }
     void showWordToggled() { m_startAndClose.storeDisplayOption(); }
     // The pointer handlers of the buttons, the window's background, the frame and the lists.
     void pointerMoved(PointerArea area) { onPointerMoved(m_view, area); }
@@ -95,11 +100,13 @@ private:
     MessageBoxErrorReporter m_reporter;
     WordList m_words;
     ResultList m_results;
+    CorrectionsStore m_corrections;
     StartAndClose m_startAndClose;
     WordListEditing m_editing;
     FileCommands m_files;
     LookupCommand m_lookup;
     DictionaryChoice m_dictionaryChoice;
+    SplitCorrection m_correction;
     bool m_unloaded = false;
 };
 

@@ -1,5 +1,8 @@
 #include "cli/batch_session.h"
 
+#include "io/corrections_store.h"
+#include "lookup/corrected_dictionary.h"
+
 #include "cli/batch_output.h"
 #include "cli/output_formats.h"
 #include "common/failure.h"
@@ -248,6 +251,27 @@ bool writeResults(const SplitOptions& options, BatchServices& services, const Re
     return output.commit();
 }
 
+// The corrections the run takes before any dictionary; nothing when a file named on the command line cannot
+// be read. The user's own file may be missing; its bad lines are named and skipped.
+std::optional<Corrections> readCorrections(const SplitOptions& options, const BatchServices& services,
+                                           BatchStreams& streams)
+{
+    const std::string path = options.corrections.value_or(services.correctionsPath);
+    if (options.noCorrections || path.empty()) return Corrections();
+    std::vector<BadCorrectionLine> bad;
+    try {
+        std::optional<std::string> text = readWholeFile(path);
+        if (!text && options.corrections)
+            throw Failure("cannot read '" + path + "': No such file or directory");
+        Corrections corrections = Corrections::read(text.value_or(""), &bad);
+        if (!bad.empty()) streams.errors << kProgram << badLinesNotice(path, bad) << "\n";
+        return corrections;
+    } catch (const Failure& failure) {
+        streams.errors << kProgram << failure.what() << "\n";
+        return std::nullopt;
+    }
+}
+
 // The offline dictionary needs none.
 std::unique_ptr<LookupCache> openSavedLookups(const SplitOptions& options, const BatchServices& services)
 {
@@ -290,6 +314,8 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
     BatchTarget target(words, results, options.showWord, streams,
                        streams.progressOnTerminal && !options.quiet, state, services.termination);
+    std::optional<Corrections> corrections = readCorrections(options, services, streams);
+    if (!corrections) return options.output ? keepOutput(options, streams) : 2;
     const std::unique_ptr<LookupCache> saved = openSavedLookups(options, services);
     const auto tellCacheTrouble = [&] {
         if (const std::optional<std::string> notice = saved ? saved->takeNotice() : std::nullopt)
@@ -303,8 +329,9 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
                            options.count,
                            {saved.get(), options.savedLookups == SavedLookupUse::Refresh}},
                           services.programFolder);
-    const LookupSummary summary =
-        SyllableLookup().run(trap, target, *dictionary, services.events, options.jobs);
+    CorrectedDictionary corrected(*corrections, *dictionary);
+    Dictionary& used = corrections->empty() ? *dictionary : corrected;
+    const LookupSummary summary = SyllableLookup().run(trap, target, used, services.events, options.jobs);
     tellCacheTrouble();
     if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
     for (const std::string& line : summaryLines(summary)) streams.errors << kProgram << line << "\n";

@@ -33,8 +33,9 @@ struct BatchServices {
     const HtmlParser& parser;
     EventLoop& events;
     FileSystem& files;
-    Spreadsheet& spreadsheet;  // --format xlsx: writes the workbook that goes to the output file
-    std::string programFolder; // where the offline dictionary's lexicon is looked for
+    Spreadsheet& spreadsheet;    // --format xlsx: writes the workbook that goes to the output file
+    std::string programFolder;   // where the offline dictionary's lexicon is looked for
+    std::string correctionsPath; // the user's corrections file; empty: none
     // Opens the saved lookups, when a web run uses them.
     std::function<std::unique_ptr<LookupCache>()> openSavedLookups = [] { return nullptr; };
 };

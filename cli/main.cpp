@@ -56,18 +56,19 @@ int main(int argc, char* argv[])
     try {
         kestrova::QtProgramLauncher launcher;
         kestrova::XlsxSpreadsheet spreadsheet(launcher);
-        kestrova::BatchServices services{
-            termination,
-            pages,
-            parser,
-            events,
-            files,
-            spreadsheet,
-            QCoreApplication::applicationDirPath().toStdString(),
-            [] {
-                return std::make_unique<kestrova::SqliteLookupCache>(
-                    kestrova::savedLookupsPath(kestrova::userFoldersFromEnvironment()));
-            }};
+        const kestrova::UserFolders folders = kestrova::userFoldersFromEnvironment();
+        kestrova::BatchServices services{termination,
+                                         pages,
+                                         parser,
+                                         events,
+                                         files,
+                                         spreadsheet,
+                                         QCoreApplication::applicationDirPath().toStdString(),
+                                         kestrova::correctionsPath(folders),
+                                         [&folders] {
+                                             return std::make_unique<kestrova::SqliteLookupCache>(
+                                                 kestrova::savedLookupsPath(folders));
+                                         }};
         return kestrova::runBatch(options, services, streams);
     } catch (const std::exception& failure) {
         std::cerr << "kestrova-split: " << failure.what() << "\n";

@@ -45,6 +45,10 @@ struct Parser {
     QCommandLineOption noCache{"no-cache", "Neither use nor keep saved lookups: fetch every page."};
     QCommandLineOption refresh{"refresh",
                                "Fetch every page again and keep what it gives in the saved lookups."};
+    QCommandLineOption corrections{"corrections", "Take the corrections of FILE instead of your own.",
+                                   "FILE"};
+    QCommandLineOption noCorrections{"no-corrections",
+                                     "Use no corrections: every word goes to the dictionary."};
     QCommandLineOption list{"list", "Print the words that would be looked up, one a line, and stop."};
     QCommandLineOption output{{"o", "output"}, "Write to FILE instead of standard output.", "FILE"};
     QCommandLineOption quiet{{"q", "quiet"}, "No progress on standard error."};
@@ -56,7 +60,7 @@ struct Parser {
         parser.setApplicationDescription(kDescription);
         parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
         parser.addOptions({word, host, offline, count, showWord, format, jobs, timeout, noCache, refresh,
-                           list, output, quiet, help, version});
+                           corrections, noCorrections, list, output, quiet, help, version});
         parser.addPositionalArgument("FILE", "Word files; '-' is standard input.", "[FILE ...]");
     }
 };
@@ -140,6 +144,10 @@ void readValues(const Parser& p, SplitOptions& options)
     options.savedLookups = p.parser.isSet(p.noCache)   ? SavedLookupUse::None
                            : p.parser.isSet(p.refresh) ? SavedLookupUse::Refresh
                                                        : SavedLookupUse::Reuse;
+    if (p.parser.isSet(p.corrections)) options.corrections = p.parser.value(p.corrections).toStdString();
+    options.noCorrections = p.parser.isSet(p.noCorrections);
+    if (options.corrections && options.noCorrections)
+        throw std::invalid_argument("--corrections and --no-corrections exclude each other");
     if (p.parser.isSet(p.noCache) && p.parser.isSet(p.refresh))
         throw std::invalid_argument("--no-cache and --refresh exclude each other");
     options.quiet = p.parser.isSet(p.quiet);

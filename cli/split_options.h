@@ -24,6 +24,8 @@ struct SplitOptions {
     int jobs = 6;
     int timeoutSeconds = 30;
     SavedLookupUse savedLookups = SavedLookupUse::Reuse;
+    std::optional<std::string> corrections; // another corrections file than the user's
+    bool noCorrections = false;
     bool listOnly = false;
     std::optional<std::string> output;
     bool quiet = false;

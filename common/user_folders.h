@@ -20,6 +20,12 @@ inline std::string savedLookupsPath(const UserFolders& folders)
     return folders.cache + "/lookups.sqlite";
 }
 
+// The user's corrections, for both programs: corrections.tsv in the data folder.
+inline std::string correctionsPath(const UserFolders& folders)
+{
+    return folders.data + "/corrections.tsv";
+}
+
 // From the process's environment: what main() passes on.
 UserFolders userFoldersFromEnvironment();
 

@@ -22,10 +22,27 @@ WebOptions webOptions()
 DesktopProgram::DesktopProgram(const std::string& programFolder)
     : m_pages(webOptions()), m_savedLookups(savedLookupsPath(userFoldersFromEnvironment())),
       m_splash(m_splashWindow, m_settings, m_events, m_clock, programFolder),
-      m_commands({m_window,    m_messages,         m_input,        m_settings, m_events,
-                  m_shell,     m_random,           m_pages,        m_parser,   m_dialogs,
-                  m_clipboard, m_spreadsheet,      m_files,        m_style,    m_processes,
-                  m_probe,     m_dictionaryDialog, m_savedLookups, m_splash,   programFolder})
+      m_commands({m_window,
+                  m_messages,
+                  m_input,
+                  m_settings,
+                  m_events,
+                  m_shell,
+                  m_random,
+                  m_pages,
+                  m_parser,
+                  m_dialogs,
+                  m_clipboard,
+                  m_spreadsheet,
+                  m_files,
+                  m_style,
+                  m_processes,
+                  m_probe,
+                  m_dictionaryDialog,
+                  m_savedLookups,
+                  m_splash,
+                  programFolder,
+                  correctionsPath(userFoldersFromEnvironment())})
 {
     m_window.attach(m_commands);
 }

@@ -89,10 +89,12 @@ void ListControl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ListControl::keyPressEvent(QKeyEvent* event)
 {
-    // Delete is the program's own; every other key keeps the list's handling (moving the selection).
-    const ListKey key = event->key() == Qt::Key_Delete ? ListKey::Delete : ListKey::Other;
+    // Delete and F2 are the program's own; every other key keeps the list's handling (moving the selection).
+    const ListKey key = event->key() == Qt::Key_Delete ? ListKey::Delete
+                        : event->key() == Qt::Key_F2   ? ListKey::Edit
+                                                       : ListKey::Other;
     if (onKeyDown) onKeyDown(key, selectedRow());
-    if (key == ListKey::Delete) {
+    if (key != ListKey::Other) {
         event->accept();
         return;
     }

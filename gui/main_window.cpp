@@ -332,9 +332,20 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     if (!m_form) return;
     QMenu menu(this);
     menu.setObjectName("WindowMenu");
+    const QPoint inResults = m_resultList->viewport()->mapFromGlobal(event->globalPos());
+    const QModelIndex over = m_resultList->viewport()->rect().contains(inResults)
+                                 ? m_resultList->indexAt(inResults)
+                                 : QModelIndex();
+    QAction* correct = nullptr;
+    if (over.isValid()) {
+        correct = menu.addAction("Correct Split\u2026");
+        correct->setShortcut(QKeySequence(Qt::Key_F2));
+    }
     QAction* dictionary = menu.addAction("Dictionary\u2026");
     dictionary->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    if (menu.exec(event->globalPos()) == dictionary) m_form->chooseDictionary();
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen && chosen == correct) m_form->correctSplit(over.row());
+    if (chosen == dictionary) m_form->chooseDictionary();
 }
 
 namespace {

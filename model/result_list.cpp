@@ -35,6 +35,12 @@ void ResultList::setChecked(int index, bool on)
     if (m_observer) m_observer->rowChanged(index);
 }
 
+void ResultList::setSyllables(int index, Syllables syllables)
+{
+    m_rows[checkedIndex(index, count())].row.syllables = std::move(syllables);
+    if (m_observer) m_observer->rowChanged(index);
+}
+
 void ResultList::remove(int index)
 {
     const std::size_t i = checkedIndex(index, count());
@@ -97,6 +103,8 @@ std::string describeCount(const Syllables& syllables)
         return text + " (from the dictionary's pronunciation)";
     case CountSource::Lexicon:
         return text + " (from the offline dictionary's lexicon)";
+    case CountSource::Correction:
+        return text + " (your correction)";
     default:
         return text + " (guessed from the spelling)";
     }

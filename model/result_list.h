@@ -34,6 +34,7 @@ public:
     void append(ResultRow row);                  // checked
     void appendAll(std::vector<ResultRow> rows); // one insertion for the whole batch, each checked
     void setChecked(int index, bool on);
+    void setSyllables(int index, Syllables syllables);
     void remove(int index);
     void clear();
 

@@ -30,6 +30,8 @@ std::string_view sourceName(CountSource source)
         return "lexicon";
     case CountSource::Guess:
         return "guess";
+    case CountSource::Correction:
+        return "correction";
     }
     return "";
 }

@@ -10,9 +10,9 @@ namespace kestrova {
 
 inline constexpr std::string_view kMiddleDot = "\xC2\xB7"; // U+00B7, between the pieces of a split
 
-// Where a count came from: the dictionary's pronunciation, its division points, the offline lexicon, or a
-// guess from the spelling.
-enum class CountSource { Pronunciation, Division, Lexicon, Guess };
+// Where a count came from: the dictionary's pronunciation, its division points, the offline lexicon, a
+// guess from the spelling, or the user's own correction.
+enum class CountSource { Pronunciation, Division, Lexicon, Guess, Correction };
 
 // Which count the web dictionary gives: the spoken syllables of the entry's pronunciation, or the pieces
 // between its division points, as the program counted before it read pronunciations.
@@ -32,7 +32,7 @@ struct Syllables {
 // The parts of a split between middle dots and hyphens, empty parts not counted.
 int countPieces(std::string_view split);
 
-// "pronunciation", "division", "lexicon", "guess": the name records give the source.
+// "pronunciation", "division", "lexicon", "guess", "correction": the name records give the source.
 std::string_view sourceName(CountSource source);
 
 } // namespace kestrova

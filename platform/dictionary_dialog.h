@@ -1,7 +1,8 @@
 #pragma once
 // The "Dictionary…" dialog: where the lookups go, the web dictionary at a host or the built-in offline
 // dictionary, with a button that checks whether the host answers; which count the web dictionary
-// gives; and whether pages fetched lately are used again, with a button that forgets them.
+// gives; whether pages fetched lately are used again, with a button that forgets them; and the user's
+// corrections file, which the dialog opens in an editor or merges another file into.
 
 #include <functional>
 #include <optional>
@@ -21,6 +22,9 @@ struct DictionarySetting {
 struct DictionaryDialogActions {
     std::function<std::string(const std::string& host)> check; // whether the host answers
     std::function<std::string()> forgetSavedLookups;
+    std::function<std::string()> describeCorrections; // where the corrections file is, and how many it holds
+    std::function<std::string()> openCorrections;     // in the desktop's editor
+    std::function<std::string(const std::string& path)> importCorrections; // a file the user chose
 };
 
 class DictionaryDialog {

@@ -28,6 +28,9 @@ public:
     virtual Kind kindOf(const std::string& path, std::string& target) = 0;
     // Opens an existing file that cannot be replaced (a FIFO, a device) to write into it.
     [[nodiscard]] virtual std::error_code openExisting(const std::string& path, int& handle) = 0;
+    // Waits for the lock of a lock file (made when missing) that guards a rewrite another program may make
+    // at the same time; close() frees it.
+    [[nodiscard]] virtual std::error_code lock(const std::string& path, int& handle) = 0;
 };
 
 } // namespace kestrova

@@ -8,8 +8,9 @@
 
 namespace kestrova {
 
-// The keys a list hands to the program: Delete removes the selected row, every other key does nothing.
-enum class ListKey { Delete, Other };
+// The keys a list hands to the program: Delete removes the selected row, Edit (F2) corrects a result
+// row's split, every other key does nothing.
+enum class ListKey { Delete, Edit, Other };
 
 class ListSource {
 public:

@@ -1,5 +1,6 @@
 #pragma once
-// Opening an address in the user's default web browser, without waiting for it.
+// Opening an address in the user's default web browser, or a file in the desktop's program for it,
+// without waiting for either.
 
 #include <string>
 
@@ -9,6 +10,8 @@ class Shell {
 public:
     virtual ~Shell() = default;
     virtual void openUrl(const std::string& address) = 0;
+    // False when the desktop has no program for the file.
+    virtual bool openFile(const std::string& path) = 0;
 };
 
 } // namespace kestrova

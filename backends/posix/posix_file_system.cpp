@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,6 +116,20 @@ std::error_code PosixFileSystem::openExisting(const std::string& path, int& hand
 {
     handle = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     return handle < 0 ? lastError() : std::error_code();
+}
+
+std::error_code PosixFileSystem::lock(const std::string& path, int& handle)
+{
+    handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (handle < 0) return lastError();
+    int locked = 0;
+    while ((locked = ::flock(handle, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked == 0) return {};
+    const std::error_code error = lastError();
+    ::close(handle);
+    handle = -1;
+    return error;
 }
 
 void PosixFileSystem::deferSignals()

@@ -23,6 +23,7 @@ public:
     void remove(const std::string& path) override;
     Kind kindOf(const std::string& path, std::string& target) override;
     std::error_code openExisting(const std::string& path, int& handle) override;
+    std::error_code lock(const std::string& path, int& handle) override;
 
 private:
     // While a temporary file of ours exists, SIGINT, SIGTERM and SIGHUP wait, so that they never leave it

@@ -20,6 +20,8 @@ class QtInputBox final : public InputBox {
 public:
     explicit QtInputBox(QWidget* parent = nullptr) : m_parent(parent) {}
     std::string ask(const std::string& prompt, const std::string& title) override;
+    std::optional<std::string> edit(const std::string& prompt, const std::string& title,
+                                    const std::string& text) override;
 
 private:
     QWidget* m_parent;

@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +39,14 @@ std::optional<DictionarySetting> QtDictionaryDialog::choose(const DictionarySett
     savedLookups->setChecked(current.useSavedLookups);
     auto* forget = new QPushButton("Forget saved lookups");
     forget->setObjectName("forgetSavedLookups");
+    auto* corrections = new QLabel(QString::fromStdString(actions.describeCorrections()));
+    corrections->setObjectName("corrections");
+    corrections->setWordWrap(true);
+    corrections->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* openCorrections = new QPushButton("Open Corrections File");
+    openCorrections->setObjectName("openCorrections");
+    auto* importCorrections = new QPushButton("Import\u2026");
+    importCorrections->setObjectName("importCorrections");
     auto* checkButton = new QPushButton("Check");
     checkButton->setObjectName("check");
     auto* answer = new QLabel;
@@ -54,6 +64,11 @@ std::optional<DictionarySetting> QtDictionaryDialog::choose(const DictionarySett
     layout->addWidget(homePage);
     layout->addWidget(savedLookups);
     layout->addWidget(forget);
+    layout->addWidget(corrections);
+    auto* correctionButtons = new QHBoxLayout;
+    correctionButtons->addWidget(openCorrections);
+    correctionButtons->addWidget(importCorrections);
+    layout->addLayout(correctionButtons);
     layout->addWidget(checkButton);
     layout->addWidget(answer);
     layout->addWidget(buttons);
@@ -73,6 +88,17 @@ std::optional<DictionarySetting> QtDictionaryDialog::choose(const DictionarySett
     });
     QObject::connect(forget, &QPushButton::clicked, &dialog, [=, &dialog] {
         answer->setText(QString::fromStdString(actions.forgetSavedLookups()));
+        dialog.adjustSize();
+    });
+    QObject::connect(openCorrections, &QPushButton::clicked, &dialog, [=, &dialog] {
+        corrections->setText(QString::fromStdString(actions.openCorrections()));
+        dialog.adjustSize();
+    });
+    QObject::connect(importCorrections, &QPushButton::clicked, &dialog, [=, &dialog] {
+        const QString path = QFileDialog::getOpenFileName(&dialog, "Import Corrections", QString(),
+                                                          "Corrections (*.tsv *.txt);;All Files (*)");
+        if (path.isEmpty()) return;
+        corrections->setText(QString::fromStdString(actions.importCorrections(path.toStdString())));
         dialog.adjustSize();
     });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

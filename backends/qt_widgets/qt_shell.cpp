@@ -10,4 +10,9 @@ void QtShell::openUrl(const std::string& address)
     QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
 }
 
+bool QtShell::openFile(const std::string& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
 } // namespace kestrova

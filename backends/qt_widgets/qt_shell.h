@@ -8,6 +8,7 @@ namespace kestrova {
 class QtShell final : public Shell {
 public:
     void openUrl(const std::string& address) override;
+    bool openFile(const std::string& path) override;
 };
 
 } // namespace kestrova

@@ -285,7 +285,7 @@ TEST(WindowCommands, SavedLookupsSpareTheNextRunItsPagesUntilTurnedOffOrForgotte
     h.settings.values["Dictionary host"] = "dict";
     h.form.startUp();
     h.form.wordList().append("baby");
-    h.documents.pages["http://dict/dictionary/baby"] = {goldenFile("pages/baby.html")};
+    h.documents.pages["http://dict/dictionary/baby"] = {goldenFile("pages/baby.html"), 0, std::nullopt};
     const auto runTwice = [&] {
         h.documents.requested.clear();
         for (int run = 0; run < 2; ++run) {

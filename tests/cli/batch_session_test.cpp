@@ -33,12 +33,14 @@ struct Batch {
     {
         input.str(stdinText);
         BatchStreams streams{input, output, errors, false};
-        BatchServices services{termination, web, parser, events, files, spreadsheet, KESTROVA_LEXICON_FOLDER};
+        BatchServices services{termination, web, parser, events, files, spreadsheet, KESTROVA_LEXICON_FOLDER,
+                               corrections};
         if (!savedLookups.empty())
             services.openSavedLookups = [this] { return std::make_unique<SqliteLookupCache>(savedLookups); };
         return runBatch(parseSplitOptions(arguments), services, streams);
     }
     std::string savedLookups; // none: no saved lookups
+    std::string corrections;  // none: no corrections file
     std::istringstream input;
     std::ostringstream output, errors;
     struct NeverAsked final : Termination {
@@ -138,6 +140,31 @@ TEST(BatchSession, EachWordIsFetchedOnceAndTheSavedLookupsServeTheNextRun)
     throttled.savedLookups = folder.file("lookups.sqlite");
     for (int round = 0; round < 2; ++round) throttled.run({"--host", server.host(), "-w", "busy"});
     EXPECT_EQ(requests, 18 + 2 * 3) << "three tries each run: nothing kept";
+}
+
+// The user's corrections come before the dictionary, offline too; a broken line is named and skipped.
+TEST(BatchSession, CorrectionsComeBeforeAnyDictionary)
+{
+    TempFolder folder;
+    Batch batch;
+    batch.corrections = folder.write("corrections.tsv", "baby\t\u02C8ba-by\nfire\tfi\u00B7re\nbroken\n");
+    EXPECT_EQ(batch.run({"--offline", "--format", "tsv", "-w", "Fire", "-w", "baby"}), 0);
+    EXPECT_EQ(batch.output.str(),
+              "word\tsplit\tsyllables\tstatus\treason\tpieces\tstress\tpronunciation\tsource\n"
+              "Fire\tFi\u00B7re\t2\tfound\t\t2\t\t\tcorrection\n"
+              "baby\tba\u00B7by\t2\tfound\t\t2\t1\t\tcorrection\n");
+    EXPECT_EQ(batch.errors.str(),
+              "kestrova-split: A line of " + batch.corrections +
+                  " was skipped:\nline 3: it has no tab between the word and its split\n");
+
+    Batch none;
+    none.corrections = batch.corrections;
+    EXPECT_EQ(none.run({"--offline", "--no-corrections", "--format", "tsv", "-w", "Fire"}), 0);
+    EXPECT_TRUE(none.output.str().ends_with("\tlexicon\n")) << none.output.str();
+    Batch missing;
+    EXPECT_EQ(missing.run({"--offline", "--corrections", folder.file("typo.tsv"), "-w", "Fire"}), 2);
+    EXPECT_EQ(missing.errors.str(),
+              "kestrova-split: cannot read '" + folder.file("typo.tsv") + "': No such file or directory\n");
 }
 
 TEST(BatchSession, ListPrintsTheWordsOfTheFilesAndMissingFilesExitWithTwo)

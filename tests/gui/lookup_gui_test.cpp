@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -152,6 +153,98 @@ TEST(MainWindowGui, StartSplittingLooksUpEveryWordThroughTheRealWindow)
     EXPECT_EQ(model.data(model.index(2, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(p.window.findChild<QProgressBar*>("ProgressBar1")->value(), 0);
     EXPECT_EQ(p.window.pointerMode(), PointerMode::Default);
+}
+
+} // namespace
+} // namespace kestrova
+
+namespace kestrova {
+namespace {
+
+// Puts the text in the next edit box's field in place of its own, then OK; notes the box's prompt and text.
+void editNextBox(const QString& text, QString* prompt, QString* shown, std::function<void()> then = nullptr)
+{
+    answerNextDialog([=](QWidget& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>();
+        *prompt = dialog.findChild<QLabel*>()->text();
+        *shown = field->text();
+        if (then) then();
+        field->selectAll();
+        field->insert(text); // as pasted: the test keyboard types no "ˈ"
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+}
+
+TEST(MainWindowGui, F2CorrectsARowsSplitWhichTheNextRunsTakeBeforeTheDictionary)
+{
+    PageServer server;
+    int fetched = 0;
+    server.routes().Get("/dictionary/Fire", [&](const httplib::Request&, httplib::Response& r) {
+        ++fetched;
+        r.set_content(headwordPage("fire"), "text/html");
+    });
+    server.start();
+    {
+        QtSettings settings;
+        settings.setValue("Dictionary host", server.host());
+        settings.setValue("Use saved lookups", "0");
+        settings.setValue("Zip Codes", "Fire;");
+    }
+    Program p;
+    MessageBoxWatcher boxes;
+    p.click(WindowButton::StartSplitting);
+    ASSERT_EQ(p.form.resultList().count(), 1);
+    EXPECT_EQ(p.form.resultList().row(0).syllables.split, "fire");
+
+    QString firstPrompt, firstText, secondPrompt, secondText;
+    editNextBox("fi·ry", &firstPrompt, &firstText,
+                [&] { editNextBox("\u02C8fi-re", &secondPrompt, &secondText); });
+    clickRow(p.window.resultsList(), 0);
+    QStringList menu; // the window's menu over the row offers the same
+    QTimer::singleShot(0, [&] {
+        for (QAction* action : qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions())
+            menu << action->text() + " " + action->shortcut().toString();
+        QApplication::activePopupWidget()->close();
+    });
+    QWidget* rows = p.window.resultsList().viewport();
+    const QPoint onRow =
+        p.window.resultsList().visualRect(p.window.resultsList().model()->index(0, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onRow, rows->mapToGlobal(onRow));
+    QApplication::sendEvent(rows, &event);
+    EXPECT_EQ(menu, QStringList({"Correct Split\u2026 F2", "Dictionary\u2026 Ctrl+,"}));
+    QTest::keyClick(&p.window.resultsList(), Qt::Key_F2);
+    EXPECT_EQ(firstText, "fire");
+    EXPECT_TRUE(secondPrompt.startsWith("\u2018fi\u00B7ry\u2019 does not spell \u2018Fire\u2019"))
+        << secondPrompt.toStdString();
+    EXPECT_EQ(secondText, "fi·ry") << "the box keeps what was typed";
+    const Syllables corrected = p.form.resultList().row(0).syllables;
+    EXPECT_EQ(corrected.split, "Fi·re");
+    EXPECT_EQ(corrected.count, 2);
+    EXPECT_EQ(corrected.stress, 1);
+    const QAbstractItemModel& model = *p.window.resultsList().model();
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), "2");
+    EXPECT_TRUE(model.data(model.index(0, 0), Qt::ToolTipRole)
+                    .toString()
+                    .startsWith("spoken: 2 syllables, stress on the 1st (your correction)\n"));
+    const std::string file = p.cacheFolder.file("corrections.tsv");
+    EXPECT_TRUE(readFile(file).ends_with("Fire\t\u02C8Fi\u00B7re\n")) << readFile(file);
+
+    p.click(WindowButton::ClearResults);
+    p.click(WindowButton::StartSplitting);
+    EXPECT_EQ(fetched, 1) << "the corrected word's page is not fetched again";
+    EXPECT_EQ(p.form.resultList().row(0).syllables, corrected);
+    EXPECT_TRUE(boxes.seen.size() >= 2);
+
+    // The batch front end takes the window's correction from the file.
+    QProcess split;
+    split.start(KESTROVA_PROGRAM_KESTROVA_SPLIT, {"--offline", "--corrections", QString::fromStdString(file),
+                                                  "--format", "tsv", "-w", "FIRE"});
+    split.closeWriteChannel();
+    ASSERT_TRUE(split.waitForFinished(30000));
+    EXPECT_EQ(split.readAllStandardOutput().toStdString(),
+              "word\tsplit\tsyllables\tstatus\treason\tpieces\tstress\tpronunciation\tsource\n"
+              "FIRE\tFI·RE\t2\tfound\t\t2\t1\t\tcorrection\n");
 }
 
 } // namespace

@@ -50,6 +50,7 @@ public:
     {
         return m_real.openExisting(path, handle);
     }
+    std::error_code lock(const std::string& path, int& handle) override { return m_real.lock(path, handle); }
 
 private:
     PosixFileSystem m_real;

@@ -54,9 +54,27 @@ struct Program {
     Program()
         : messages(&window), input(&window), dialogs(&window), style(window),
           splash(splashWindow, settings, events, clock, "/nonexistent"),
-          form({window,           messages,     input,     settings,      events, shell, random,    pages,
-                parser,           dialogs,      clipboard, spreadsheet,   files,  style, processes, probe,
-                dictionaryDialog, savedLookups, splash,    "/nonexistent"})
+          form({window,
+                messages,
+                input,
+                settings,
+                events,
+                shell,
+                random,
+                pages,
+                parser,
+                dialogs,
+                clipboard,
+                spreadsheet,
+                files,
+                style,
+                processes,
+                probe,
+                dictionaryDialog,
+                savedLookups,
+                splash,
+                "/nonexistent",
+                cacheFolder.file("corrections.tsv")})
     {
         window.attach(form);
         form.startUp();

@@ -21,6 +21,16 @@ std::string ScriptedInputBox::ask(const std::string& prompt, const std::string& 
     return answer;
 }
 
+std::optional<std::string> ScriptedInputBox::edit(const std::string& prompt, const std::string&,
+                                                  const std::string& text)
+{
+    edited.push_back(prompt + "|" + text);
+    if (edits.empty()) return std::nullopt;
+    std::optional<std::string> answer = edits.front();
+    edits.pop_front();
+    return answer;
+}
+
 std::optional<std::string> MemorySettings::value(const std::string& key)
 {
     const auto it = values.find(key);

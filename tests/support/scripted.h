@@ -58,8 +58,12 @@ public:
 class ScriptedInputBox final : public InputBox {
 public:
     std::string ask(const std::string& prompt, const std::string& title) override;
+    std::optional<std::string> edit(const std::string& prompt, const std::string& title,
+                                    const std::string& text) override;
     std::deque<std::string> answers;
     std::vector<std::string> prompts;
+    std::deque<std::optional<std::string>> edits; // what edit() answers; nothing: cancelled
+    std::vector<std::string> edited;              // "prompt|text" of each edit() box
 };
 
 class MemorySettings final : public SettingsBackend {
@@ -100,6 +104,11 @@ private:
 class RecordingShell final : public Shell {
 public:
     void openUrl(const std::string& address) override { opened.push_back(address); }
+    bool openFile(const std::string& path) override
+    {
+        opened.push_back(path);
+        return true;
+    }
     std::vector<std::string> opened;
 };
 

@@ -18,10 +18,27 @@ struct ScriptedPlatform {
     WindowServices services(MainWindowView& view, WindowStyle& style, Splash& splash,
                             const std::string& programFolder)
     {
-        return {view,      messages,         input,        settings, events,
-                shell,     random,           documents,    parser,   dialogs,
-                clipboard, spreadsheet,      files,        style,    processes,
-                probe,     dictionaryDialog, savedLookups, splash,   programFolder};
+        return {view,
+                messages,
+                input,
+                settings,
+                events,
+                shell,
+                random,
+                documents,
+                parser,
+                dialogs,
+                clipboard,
+                spreadsheet,
+                files,
+                style,
+                processes,
+                probe,
+                dictionaryDialog,
+                savedLookups,
+                splash,
+                programFolder,
+                cacheFolder.file("corrections.tsv")};
     }
 
     ScriptedMessageBox messages;
