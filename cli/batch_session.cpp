@@ -56,12 +56,20 @@ private:
     RunState& m_state;
 };
 
+// Where a run over one batch of a longer input stands in the whole: the words done before the batch, and
+// the words counted so far (all of them once every file has begun).
+struct InputPlace {
+    std::size_t before = 0;
+    std::size_t total = 0;
+};
+
 class BatchTarget final : public ListLookupTarget {
 public:
     BatchTarget(const WordList& words, ResultList& results, bool showWord, BatchStreams& streams,
-                bool progress, RunState& state, const Termination& termination)
+                bool progress, RunState& state, const Termination& termination,
+                const InputPlace* place = nullptr)
         : ListLookupTarget(words, results), m_words(words), m_showWord(showWord), m_streams(streams),
-          m_progress(progress), m_state(state), m_termination(termination)
+          m_progress(progress), m_state(state), m_termination(termination), m_place(place)
     {
     }
 
@@ -92,7 +100,10 @@ public:
         if (value == 0) {
             m_streams.errors << "\r\033[K" << std::flush;
         } else {
-            m_streams.errors << "\r" << value << "% of " << m_words.count() << " words" << std::flush;
+            const std::size_t total = m_place ? std::max<std::size_t>(m_place->total, 1) : m_words.count();
+            const std::size_t done = m_place ? m_place->before + m_words.count() * value / 100 : 0;
+            m_streams.errors << "\r" << (m_place ? done * 100 / total : value) << "% of " << total << " words"
+                             << std::flush;
         }
     }
     void setBusy(bool) override {}
@@ -105,6 +116,7 @@ private:
     bool m_progress;
     RunState& m_state;
     const Termination& m_termination;
+    const InputPlace* m_place;
 };
 
 // Thrown through the word readers when a termination signal comes while they read.
@@ -120,9 +132,26 @@ std::optional<int> stoppedBySignal(const BatchServices& services, BatchOutput& o
     return 128 + *signal;
 }
 
-// Reads the words of the options and files into the list; false when some input was bad.
-// Reads the words of the options and files, handing them on in batches; false when some input was bad.
-bool readWords(const SplitOptions& options, const AppendWords& append, BatchStreams& streams)
+// Where the words read go: in batches to be looked up, or as lines of text (--list), which is faster.
+struct WordsTo {
+    AppendWords batches;
+    WordLines lines;
+    ReserveRoom reserve = {};
+
+    void file(const std::string& path, const Notice& notice) const
+    {
+        if (lines) return readWordFileLines(path, lines, notice);
+        readWordFile(path, batches, reserve, kPieceBytes, notice);
+    }
+    void text(std::string_view utf8) const
+    {
+        if (lines) return writeWordLines(utf8, lines);
+        splitWords(utf8, batches);
+    }
+};
+
+// Reads the words of the options and files, handing them on; false when some input was bad.
+bool readWords(const SplitOptions& options, const WordsTo& to, BatchStreams& streams)
 {
     // A word given as it stands loses what a terminal or a record must never get: control characters and
     // bidirectional marks, as a headword does.
@@ -130,7 +159,10 @@ bool readWords(const SplitOptions& options, const AppendWords& append, BatchStre
     for (const std::string& word : options.words)
         cleaned.push_back(cleanText(word, kLongestWordBytes).value_or(std::string()));
     std::vector<std::string_view> given(cleaned.begin(), cleaned.end());
-    if (!given.empty()) append(given);
+    if (!given.empty() && to.batches) to.batches(given);
+    std::string givenLines;
+    for (std::string_view word : given) (givenLines += word) += '\n';
+    if (!given.empty() && to.lines) to.lines(givenLines);
     std::vector<std::string> files = options.files;
     if (files.empty()) files.push_back("-");
     bool good = true;
@@ -138,13 +170,13 @@ bool readWords(const SplitOptions& options, const AppendWords& append, BatchStre
         try {
             if (file == "-" && streams.inputPath) {
                 // A pipe is read once, a file a piece at a time.
-                readWordFile(*streams.inputPath, append, {}, kPieceBytes, [&](const std::string& text) {
+                to.file(*streams.inputPath, [&](const std::string& text) {
                     streams.errors << kProgram << "standard input" << text.substr(streams.inputPath->size())
                                    << "\n";
                 });
             } else if (file == "-") {
                 const std::string bytes{std::istreambuf_iterator<char>(streams.input), {}};
-                splitWords(utf8::decodeText(bytes), append);
+                to.text(utf8::decodeText(bytes));
             } else if (!fileExists(file)) {
                 streams.errors << kProgram << file << ": File not found\n";
                 good = false;
@@ -153,8 +185,7 @@ bool readWords(const SplitOptions& options, const AppendWords& append, BatchStre
                 std::error_code ignored;
                 if (streams.progressOnTerminal && std::filesystem::is_fifo(file, ignored))
                     streams.errors << kProgram << "waiting for a writer on " << file << "\n";
-                readWordFile(file, append, {}, kPieceBytes,
-                             [&](const std::string& text) { streams.errors << kProgram << text << "\n"; });
+                to.file(file, [&](const std::string& text) { streams.errors << kProgram << text << "\n"; });
             }
         } catch (const std::exception& failure) {
             streams.errors << kProgram << failure.what() << "\n";
@@ -191,17 +222,25 @@ void writeWorkbookFile(const ResultList& results, BatchServices& services, const
 
 // readWords, stopped between two batches by a termination signal (then false: the caller hears why from
 // the signal).
-bool readWordsUnlessStopped(const SplitOptions& options, const BatchServices& services,
-                            const AppendWords& append, BatchStreams& streams)
+bool readWordsUnlessStopped(const SplitOptions& options, const BatchServices& services, const WordsTo& to,
+                            BatchStreams& streams)
 {
+    const auto stopIfAsked = [&] {
+        if (services.termination.requested()) throw Interrupted{};
+    };
+    WordsTo checked{nullptr, nullptr, to.reserve};
+    if (to.batches)
+        checked.batches = [&](std::span<const std::string_view> batch) {
+            stopIfAsked();
+            to.batches(batch);
+        };
+    if (to.lines)
+        checked.lines = [&](std::string_view lines) {
+            stopIfAsked();
+            to.lines(lines);
+        };
     try {
-        return readWords(
-            options,
-            [&](std::span<const std::string_view> batch) {
-                if (services.termination.requested()) throw Interrupted{};
-                append(batch);
-            },
-            streams);
+        return readWords(options, checked, streams);
     } catch (const Interrupted&) {
         return false;
     }
@@ -211,15 +250,8 @@ bool readWordsUnlessStopped(const SplitOptions& options, const BatchServices& se
 int listWords(const SplitOptions& options, BatchServices& services, BatchOutput& output,
               BatchStreams& streams)
 {
-    std::string lines;
     const bool good = readWordsUnlessStopped(
-        options, services,
-        [&](std::span<const std::string_view> batch) {
-            lines.clear();
-            for (std::string_view word : batch) (lines += word) += '\n';
-            output.write(lines);
-        },
-        streams);
+        options, services, {nullptr, [&](std::string_view lines) { output.write(lines); }}, streams);
     if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
     if (!good && options.output) {
         output.discard();
@@ -279,6 +311,116 @@ std::unique_ptr<LookupCache> openSavedLookups(const SplitOptions& options, const
     return services.openSavedLookups();
 }
 
+// The dictionary a run asks: the corrections first, then the offline dictionary or the web's, with the
+// saved lookups.
+class RunDictionary {
+public:
+    RunDictionary(const SplitOptions& options, BatchServices& services, BatchStreams& streams,
+                  Corrections corrections)
+        : m_corrections(std::move(corrections)), m_saved(openSavedLookups(options, services)),
+          m_dictionary(dictionaryForHost(options.host,
+                                         {services.pages,
+                                          services.parser,
+                                          options.count,
+                                          {m_saved.get(), options.savedLookups == SavedLookupUse::Refresh}},
+                                         services.programFolder)),
+          m_corrected(m_corrections, *m_dictionary), m_errors(streams.errors)
+    {
+        tellCacheTrouble();
+    }
+
+    Dictionary& dictionary() { return m_corrections.empty() ? *m_dictionary : m_corrected; }
+    void tellCacheTrouble()
+    {
+        if (const std::optional<std::string> notice = m_saved ? m_saved->takeNotice() : std::nullopt)
+            m_errors << kProgram << *notice << "\n";
+    }
+
+private:
+    Corrections m_corrections;
+    std::unique_ptr<LookupCache> m_saved;
+    std::unique_ptr<Dictionary> m_dictionary;
+    CorrectedDictionary m_corrected;
+    std::ostream& m_errors;
+};
+
+bool writesRecords(OutputFormat format)
+{
+    return format == OutputFormat::Tsv || format == OutputFormat::Csv || format == OutputFormat::Json;
+}
+
+// The words whose lookups ended the run: a termination signal, the summary, and pages that all failed.
+std::optional<int> runEnding(const SplitOptions& options, BatchServices& services, BatchStreams& streams,
+                             BatchOutput& output, const LookupSummary& summary)
+{
+    if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
+    for (const std::string& line : summaryLines(summary)) streams.errors << kProgram << line << "\n";
+    if (options.output && summary.done > 0 && summary.notLoaded == summary.done) {
+        output.discard();
+        keepOutput(options, streams);
+        return 1;
+    }
+    return std::nullopt;
+}
+
+// A file named on the command line that is not there stops the run before any lookup, when earlier
+// results in an output file are at stake.
+bool namedFilesThere(const SplitOptions& options, BatchStreams& streams)
+{
+    bool there = true;
+    for (const std::string& file : options.files) {
+        if (file == "-" || fileExists(file)) continue;
+        streams.errors << kProgram << file << ": File not found\n";
+        there = false;
+    }
+    return there;
+}
+
+// The record formats: each batch of words read is looked up and its records written before the next batch
+// is read, so that memory stays the same however long the input.
+int streamRecords(const SplitOptions& options, BatchServices& services, BatchStreams& streams,
+                  BatchOutput& output, RunDictionary& dictionary)
+{
+    if (options.output && !namedFilesThere(options, streams)) return keepOutput(options, streams);
+    RecordWriter records(options.format);
+    output.write(records.header());
+    RunState state;
+    state.onOutcome = [&](const WordOutcome& outcome) { output.write(records.record(outcome)); };
+    StreamReporter reporter(streams.errors, state);
+    ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
+    LookupSummary summary;
+    InputPlace place{0, options.words.size()};
+    SyllableLookup lookup;
+    const WordsTo batches{
+        [&](std::span<const std::string_view> batch) {
+            WordList words;
+            words.appendAll(batch);
+            ResultList unused; // the records are written as each word is done
+            BatchTarget target(words, unused, options.showWord, streams,
+                               streams.progressOnTerminal && !options.quiet, state, services.termination,
+                               &place);
+            place.total = std::max(place.total, place.before + batch.size());
+            summary.merge(lookup.run(trap, target, dictionary.dictionary(), services.events, options.jobs));
+            place.before += batch.size();
+        },
+        nullptr, [&](std::size_t words, std::size_t) { place.total += words; }};
+    const bool inputGood = readWordsUnlessStopped(options, services, batches, streams);
+    dictionary.tellCacheTrouble();
+    if (const std::optional<int> status = runEnding(options, services, streams, output, summary))
+        return *status;
+    if (!inputGood && options.output) {
+        output.discard();
+        return keepOutput(options, streams);
+    }
+    output.write(records.footer());
+    if (!output.commit()) {
+        streams.errors << kProgram << output.failure() << "\n";
+        return 2;
+    }
+    if (!inputGood) return 2;
+    return summary.notLoaded > 0 ? 1 : 0;
+}
+
 } // namespace
 
 int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams& streams)
@@ -289,9 +431,15 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
         streams.errors << kProgram << "waiting for a reader on " << *options.output << "\n";
     BatchOutput output(services.files, options.output, streams.output);
     if (options.listOnly) return listWords(options, services, output, streams);
+    std::optional<Corrections> corrections = readCorrections(options, services, streams);
+    if (!corrections) return options.output ? keepOutput(options, streams) : 2;
+    RunDictionary dictionary(options, services, streams, std::move(*corrections));
+    if (writesRecords(options.format)) return streamRecords(options, services, streams, output, dictionary);
+
     WordList words;
     const bool inputGood = readWordsUnlessStopped(
-        options, services, [&](std::span<const std::string_view> batch) { words.appendAll(batch); }, streams);
+        options, services,
+        {[&](std::span<const std::string_view> batch) { words.appendAll(batch); }, nullptr}, streams);
     if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
     // Results that are no results never replace earlier ones: bad input, or not one page loaded.
     if (!inputGood && options.output) return keepOutput(options, streams);
@@ -303,45 +451,15 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
     ResultList results;
     addResultsColumns(results);
     RunState state;
-    std::optional<RecordWriter> records;
-    if (options.format == OutputFormat::Tsv || options.format == OutputFormat::Csv ||
-        options.format == OutputFormat::Json) {
-        records.emplace(options.format);
-        output.write(records->header());
-        state.onOutcome = [&](const WordOutcome& outcome) { output.write(records->record(outcome)); };
-    }
     StreamReporter reporter(streams.errors, state);
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
     BatchTarget target(words, results, options.showWord, streams,
                        streams.progressOnTerminal && !options.quiet, state, services.termination);
-    std::optional<Corrections> corrections = readCorrections(options, services, streams);
-    if (!corrections) return options.output ? keepOutput(options, streams) : 2;
-    const std::unique_ptr<LookupCache> saved = openSavedLookups(options, services);
-    const auto tellCacheTrouble = [&] {
-        if (const std::optional<std::string> notice = saved ? saved->takeNotice() : std::nullopt)
-            streams.errors << kProgram << *notice << "\n";
-    };
-    tellCacheTrouble();
-    const std::unique_ptr<Dictionary> dictionary =
-        dictionaryForHost(options.host,
-                          {services.pages,
-                           services.parser,
-                           options.count,
-                           {saved.get(), options.savedLookups == SavedLookupUse::Refresh}},
-                          services.programFolder);
-    CorrectedDictionary corrected(*corrections, *dictionary);
-    Dictionary& used = corrections->empty() ? *dictionary : corrected;
-    const LookupSummary summary = SyllableLookup().run(trap, target, used, services.events, options.jobs);
-    tellCacheTrouble();
-    if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
-    for (const std::string& line : summaryLines(summary)) streams.errors << kProgram << line << "\n";
-
-    if (options.output && summary.done > 0 && summary.notLoaded == summary.done) {
-        output.discard();
-        keepOutput(options, streams);
-        return 1;
-    }
-    if (records) output.write(records->footer());
+    const LookupSummary summary =
+        SyllableLookup().run(trap, target, dictionary.dictionary(), services.events, options.jobs);
+    dictionary.tellCacheTrouble();
+    if (const std::optional<int> status = runEnding(options, services, streams, output, summary))
+        return *status;
     if (!writeResults(options, services, results, output, state, reporter)) {
         if (!output.failure().empty()) streams.errors << kProgram << output.failure() << "\n";
         return 2;

@@ -345,9 +345,12 @@ void splitWords(std::string_view text, const AppendWords& append, std::size_t ba
 
 namespace {
 
+// What is done with the text of a file, piece by piece, once it is UTF-8.
+using TakeText = std::function<void(std::string_view text)>;
+
 // A file that can be read twice: the first pass decides the encoding over the whole file and counts the
 // words, the second splits them.
-void readTwice(File& file, const AppendWords& append, const ReserveRoom& reserve, std::size_t& skipped,
+void readTwice(File& file, const TakeText& take, const ReserveRoom& reserve,
                std::optional<std::size_t>& notUtf8At)
 {
     bool valid = true, first = true;
@@ -370,17 +373,12 @@ void readTwice(File& file, const AppendWords& append, const ReserveRoom& reserve
     file.forEachPiece([&](std::string_view piece) {
         if (first && valid) piece = utf8::withoutUtf8Mark(piece);
         first = false;
-        if (valid) {
-            splitWords(piece, append, kWordsPerBatch, &skipped);
-        } else {
-            splitWords(utf8::fromWindows1252(piece), append, kWordsPerBatch, &skipped);
-        }
+        take(valid ? piece : utf8::fromWindows1252(piece));
     });
 }
 
 // A pipe or a FIFO, read once: each piece is read as UTF-8 when it is valid UTF-8, else as Windows-1252.
-void readOnce(File& file, const AppendWords& append, std::size_t& skipped,
-              std::optional<std::size_t>& notUtf8At)
+void readOnce(File& file, const TakeText& take, std::optional<std::size_t>& notUtf8At)
 {
     bool first = true, wide = false;
     std::size_t bytes = 0;
@@ -398,17 +396,33 @@ void readOnce(File& file, const AppendWords& append, std::size_t& skipped,
         piece.remove_prefix(byteOrderMark);
         first = false;
         const std::optional<std::size_t> invalid = utf8::firstInvalid(piece);
-        if (!invalid) {
-            splitWords(piece, append, kWordsPerBatch, &skipped);
-        } else {
-            if (!notUtf8At) notUtf8At = bytes + byteOrderMark + *invalid;
-            splitWords(utf8::fromWindows1252(piece), append, kWordsPerBatch, &skipped);
-        }
+        if (invalid && !notUtf8At) notUtf8At = bytes + byteOrderMark + *invalid;
+        take(invalid ? utf8::fromWindows1252(piece) : std::string(piece));
         bytes += byteOrderMark + piece.size();
     });
-    if (wide)
-        splitWords(utf8::fromUtf16(wideBytes, mark == utf8::Utf16Mark::LittleEndian), append, kWordsPerBatch,
-                   &skipped);
+    if (wide) take(utf8::fromUtf16(wideBytes, mark == utf8::Utf16Mark::LittleEndian));
+}
+
+// Reads the file's text as UTF-8 into `take`; `skipped` counts the words too long to be words that take
+// left out, reported with the file's own.
+void readFileText(const std::string& path, const TakeText& take, const ReserveRoom& reserve,
+                  std::size_t pieceBytes, const Notice& notice, std::size_t& skipped)
+{
+    File file(path, pieceBytes);
+    std::optional<std::size_t> notUtf8At;
+    if (!file.seekable()) {
+        readOnce(file, take, notUtf8At);
+    } else if (const std::optional<std::string> wide = file.utf16Text()) { // as Notepad saves "Unicode"
+        if (reserve) reserve(countWords(*wide), wide->size());
+        take(*wide);
+    } else {
+        readTwice(file, take, reserve, notUtf8At);
+    }
+    // One stray byte turns every accented word into another: the user hears which byte decided it.
+    if (notUtf8At && notice)
+        notice(path + " is read as Windows-1252 (byte " + std::to_string(*notUtf8At + 1) + " is not UTF-8)");
+    skipped += file.longWordsSkipped();
+    if (skipped > 0) file.reportSkipped(skipped);
 }
 
 } // namespace
@@ -416,22 +430,33 @@ void readOnce(File& file, const AppendWords& append, std::size_t& skipped,
 void readWordFile(const std::string& path, const AppendWords& append, const ReserveRoom& reserve,
                   std::size_t pieceBytes, const Notice& notice)
 {
-    File file(path, pieceBytes);
     std::size_t skipped = 0;
-    std::optional<std::size_t> notUtf8At;
-    if (!file.seekable()) {
-        readOnce(file, append, skipped, notUtf8At);
-    } else if (const std::optional<std::string> wide = file.utf16Text()) { // as Notepad saves "Unicode"
-        if (reserve) reserve(countWords(*wide), wide->size());
-        splitWords(*wide, append, kWordsPerBatch, &skipped);
-    } else {
-        readTwice(file, append, reserve, skipped, notUtf8At);
-    }
-    // One stray byte turns every accented word into another: the user hears which byte decided it.
-    if (notUtf8At && notice)
-        notice(path + " is read as Windows-1252 (byte " + std::to_string(*notUtf8At + 1) + " is not UTF-8)");
-    skipped += file.longWordsSkipped();
-    if (skipped > 0) file.reportSkipped(skipped);
+    readFileText(
+        path, [&](std::string_view text) { splitWords(text, append, kWordsPerBatch, &skipped); }, reserve,
+        pieceBytes, notice, skipped);
+}
+
+void writeWordLines(std::string_view text, const WordLines& lines, std::size_t* skipped)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 2 + 1);
+    std::deque<std::string> converted;
+    forEachWord(
+        text,
+        [&](std::string_view word) {
+            out.append(word);
+            out.push_back('\n');
+        },
+        skipped, &converted);
+    if (!out.empty()) lines(out);
+}
+
+void readWordFileLines(const std::string& path, const WordLines& lines, const Notice& notice)
+{
+    std::size_t skipped = 0;
+    readFileText(
+        path, [&](std::string_view text) { writeWordLines(text, lines, &skipped); }, {}, kPieceBytes, notice,
+        skipped);
 }
 
 void loadWordFile(const AppendWords& append, const std::string& path, MessageBox& messages,

@@ -43,6 +43,15 @@ void splitWords(std::string_view text, const AppendWords& append, std::size_t ba
 void readWordFile(const std::string& path, const AppendWords& append, const ReserveRoom& reserve = {},
                   std::size_t pieceBytes = kPieceBytes, const Notice& notice = {});
 
+// Receives words as lines of text, each word followed by "\n", a piece at a time.
+using WordLines = std::function<void(std::string_view lines)>;
+
+// The words of the UTF-8 text as lines, in one piece; words too long are counted in `skipped`.
+void writeWordLines(std::string_view text, const WordLines& lines, std::size_t* skipped = nullptr);
+
+// readWordFile, the words given as lines: what --list prints, without a list of words between.
+void readWordFileLines(const std::string& path, const WordLines& lines, const Notice& notice = {});
+
 // Appends the words of the file. A missing file shows "File not found" and reads nothing; any other
 // failure throws, after the words read before it were appended. reserve, when given, hears of the
 // number of words before the first is appended. A file read as Windows-1252 is said so in a box.

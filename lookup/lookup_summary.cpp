@@ -37,6 +37,29 @@ void NamedWords::add(const std::string& word)
     if (first.size() < kNamed) first.push_back(word);
 }
 
+void NamedWords::merge(const NamedWords& later)
+{
+    count += later.count;
+    for (const std::string& word : later.first)
+        if (first.size() < kNamed) first.push_back(word);
+}
+
+void LookupSummary::merge(const LookupSummary& later)
+{
+    words += later.words;
+    done += later.done;
+    notLoaded += later.notLoaded;
+    listed += later.listed;
+    stopped = stopped || later.stopped;
+    notFound.merge(later.notFound);
+    for (const auto& [reason, named] : later.failures) {
+        auto group = std::find_if(failures.begin(), failures.end(),
+                                  [&](const auto& failure) { return failure.first == reason; });
+        if (group == failures.end()) group = failures.insert(failures.end(), {reason, {}});
+        group->second.merge(named);
+    }
+}
+
 void LookupSummary::add(const WordOutcome& outcome)
 {
     ++done;

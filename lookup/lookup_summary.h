@@ -28,6 +28,7 @@ struct NamedWords {
     int count = 0;
     std::vector<std::string> first;
     void add(const std::string& word);
+    void merge(const NamedWords& later);
 };
 
 struct LookupSummary {
@@ -40,6 +41,8 @@ struct LookupSummary {
     int listed = 0;       // words in the list when the run ended
 
     void add(const WordOutcome& outcome);
+    // Adds what a later run over more of the same input found.
+    void merge(const LookupSummary& later);
 };
 
 // "Done." or "Stopped after N of M words.", then the lines of summaryLines.

@@ -9,6 +9,7 @@
 #include "cli/batch_session.h"
 #include "cli/output_formats.h"
 #include "io/spreadsheet_export.h"
+#include "io/word_file.h"
 #include "tests/support/page_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -165,6 +166,23 @@ TEST(BatchSession, CorrectionsComeBeforeAnyDictionary)
     EXPECT_EQ(missing.run({"--offline", "--corrections", folder.file("typo.tsv"), "-w", "Fire"}), 2);
     EXPECT_EQ(missing.errors.str(),
               "kestrova-split: cannot read '" + folder.file("typo.tsv") + "': No such file or directory\n");
+}
+
+// The records of a long input are written a batch of words at a time: one document, one summary.
+TEST(BatchSession, RecordsOfALongInputAreOneDocumentWithOneSummary)
+{
+    TempFolder folder;
+    std::string words;
+    for (std::size_t i = 0; i < kWordsPerBatch + 10; ++i) words += i % 2 ? "a\n" : "123\n";
+    Batch batch;
+    EXPECT_EQ(batch.run({"--offline", "--format", "json", folder.write("words.txt", words)}), 0);
+    const std::string json = batch.output.str();
+    EXPECT_TRUE(json.starts_with("[\n  {\"word\": \"123\"")) << json.substr(0, 40);
+    EXPECT_TRUE(json.ends_with("\"source\": \"lexicon\"}\n]\n")) << json.substr(json.size() - 40);
+    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), static_cast<long>(kWordsPerBatch + 12));
+    EXPECT_EQ(batch.errors.str(),
+              "kestrova-split: 32773 words are not in the dictionary: 123, 123, 123, 123, "
+              "123 and 32768 more\n");
 }
 
 TEST(BatchSession, ListPrintsTheWordsOfTheFilesAndMissingFilesExitWithTwo)
