@@ -12,7 +12,6 @@ namespace kestrova {
 namespace {
 
 constexpr int kSchemaVersion = 1;
-constexpr int kBusyMilliseconds = 5000; // another program keeping a page waits this long at most
 
 constexpr const char* kCreate = "CREATE TABLE IF NOT EXISTS lookups("
                                 " dictionary TEXT NOT NULL, word TEXT NOT NULL, found INTEGER NOT NULL,"
@@ -49,8 +48,8 @@ long long systemSeconds()
         .count();
 }
 
-SqliteLookupCache::SqliteLookupCache(std::string path, CacheClock clock)
-    : m_path(std::move(path)), m_clock(std::move(clock))
+SqliteLookupCache::SqliteLookupCache(std::string path, CacheClock clock, int busyMilliseconds)
+    : m_path(std::move(path)), m_clock(std::move(clock)), m_busyMilliseconds(busyMilliseconds)
 {
 }
 
@@ -72,7 +71,7 @@ SqliteLookupCache::Opened SqliteLookupCache::tryOpen()
     std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), ignored);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(m_path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) return unusable();
-    sqlite3_busy_timeout(m_db, kBusyMilliseconds);
+    sqlite3_busy_timeout(m_db, m_busyMilliseconds);
     sqlite3_stmt* pragma = nullptr;
     int code = sqlite3_prepare_v2(m_db, "PRAGMA user_version", -1, &pragma, nullptr);
     if (code == SQLITE_OK) code = sqlite3_step(pragma);

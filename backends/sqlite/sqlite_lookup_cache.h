@@ -21,7 +21,9 @@ long long systemSeconds();
 
 class SqliteLookupCache final : public LookupCache {
 public:
-    explicit SqliteLookupCache(std::string path, CacheClock clock = systemSeconds);
+    // `busyMilliseconds`: how long a page waits for another program's write before it goes unkept.
+    explicit SqliteLookupCache(std::string path, CacheClock clock = systemSeconds,
+                               int busyMilliseconds = 5000);
     ~SqliteLookupCache() override;
     SqliteLookupCache(const SqliteLookupCache&) = delete;
     SqliteLookupCache& operator=(const SqliteLookupCache&) = delete;
@@ -52,6 +54,7 @@ private:
 
     std::string m_path;
     CacheClock m_clock;
+    int m_busyMilliseconds;
     bool m_opened = false;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_find = nullptr;

@@ -101,5 +101,24 @@ TEST(SqliteLookupCache, TwoProgramsShareTheFile)
     EXPECT_EQ(batch.takeNotice(), std::nullopt);
 }
 
+// A page that meets another program's long write goes unkept; the cache goes on.
+TEST(SqliteLookupCache, AFileLockedByAnotherWriterCostsOnlyThePagesMeanwhile)
+{
+    TempFolder folder;
+    SqliteLookupCache cache(folder.file("lookups.sqlite"), systemSeconds, 50);
+    cache.keep(kSite, "baby", kBaby);
+    sqlite3* other = nullptr;
+    sqlite3_open(folder.file("lookups.sqlite").c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    cache.keep(kSite, "zzz", kNotFound);
+    EXPECT_EQ(cache.find(kSite, "baby"), kBaby) << "readers are not held up";
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(cache.find(kSite, "zzz"), std::nullopt);
+    cache.keep(kSite, "zzz", kNotFound);
+    EXPECT_EQ(cache.find(kSite, "zzz"), kNotFound);
+    EXPECT_EQ(cache.takeNotice(), std::nullopt);
+}
+
 } // namespace
 } // namespace kestrova
