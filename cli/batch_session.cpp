@@ -17,6 +17,7 @@
 #include "lookup/list_lookup_target.h"
 #include "lookup/syllable_lookup.h"
 #include "model/result_list.h"
+#include "model/result_texts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,7 @@ struct RunState {
     bool reported = false; // a failure of this word already has its line
     int reports = 0;
     std::function<void(const WordOutcome&)> onOutcome; // the records formats write each word as it is done
+    std::function<void(const ResultRow&)> onRow;       // the aligned formats keep the rows' text
 };
 
 // One line a failure, naming the word the run was at.
@@ -75,10 +77,11 @@ public:
 
     bool cancelled() const override { return m_termination.requested().has_value(); }
 
-    // The record formats write each word as it is done: the rows need not be kept as well.
+    // A run that writes its records, or keeps only the rows' text, needs no results list.
     void addResult(ResultRow row) override
     {
-        if (!m_state.onOutcome) ListLookupTarget::addResult(std::move(row));
+        if (m_state.onRow) m_state.onRow(row);
+        if (!m_state.onOutcome && !m_state.onRow) ListLookupTarget::addResult(std::move(row));
     }
 
     void lookingUp(const std::string& word) override
@@ -264,23 +267,13 @@ int listWords(const SplitOptions& options, BatchServices& services, BatchOutput&
     return good ? 0 : 2;
 }
 
-// The results list in the chosen table format, or as a workbook; false when it could not be written.
-bool writeResults(const SplitOptions& options, BatchServices& services, const ResultList& results,
-                  BatchOutput& output, RunState& state, StreamReporter& reporter)
+// The workbook, once every row is in; false when it could not be written.
+bool writeWorkbookResults(const SplitOptions& options, BatchServices& services, const ResultList& results,
+                          RunState& state, StreamReporter& reporter)
 {
-    if (options.format == OutputFormat::Xlsx) {
-        ErrorTrap exportTrap(reporter, commandLocation("PushButton13_Click"));
-        state.word.clear();
-        return exportTrap.step(166,
-                               [&] { writeWorkbookFile(results, services, options.output.value_or("")); });
-    }
-    const TextSink sink = [&](std::string_view text) { output.write(text); };
-    if (options.format == OutputFormat::Clipboard) {
-        writeClipboardText(results, sink);
-    } else if (options.format == OutputFormat::Text) {
-        writeResultsTable(results, sink);
-    }
-    return output.commit();
+    ErrorTrap exportTrap(reporter, commandLocation("PushButton13_Click"));
+    state.word.clear();
+    return exportTrap.step(166, [&] { writeWorkbookFile(results, services, options.output.value_or("")); });
 }
 
 // The corrections the run takes before any dictionary; nothing when a file named on the command line cannot
@@ -376,16 +369,24 @@ bool namedFilesThere(const SplitOptions& options, BatchStreams& streams)
     return there;
 }
 
-// The record formats: each batch of words read is looked up and its records written before the next batch
-// is read, so that memory stays the same however long the input.
-int streamRecords(const SplitOptions& options, BatchServices& services, BatchStreams& streams,
+// Each batch of words read is looked up before the next is read: the record formats write each word's
+// record as it is done, the aligned formats keep the rows' text until the end, so that memory stays the
+// same however long the input (and, for the aligned formats, holds no more than their text).
+int streamLookups(const SplitOptions& options, BatchServices& services, BatchStreams& streams,
                   BatchOutput& output, RunDictionary& dictionary)
 {
     if (options.output && !namedFilesThere(options, streams)) return keepOutput(options, streams);
-    RecordWriter records(options.format);
-    output.write(records.header());
     RunState state;
-    state.onOutcome = [&](const WordOutcome& outcome) { output.write(records.record(outcome)); };
+    std::optional<RecordWriter> records;
+    ResultTexts rows;
+    if (writesRecords(options.format)) {
+        records.emplace(options.format);
+        output.write(records->header());
+        state.onOutcome = [&](const WordOutcome& outcome) { output.write(records->record(outcome)); };
+    } else {
+        addResultsColumns(rows);
+        state.onRow = [&](const ResultRow& row) { rows.append(row); };
+    }
     StreamReporter reporter(streams.errors, state);
     ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
     LookupSummary summary;
@@ -395,7 +396,7 @@ int streamRecords(const SplitOptions& options, BatchServices& services, BatchStr
         [&](std::span<const std::string_view> batch) {
             WordList words;
             words.appendAll(batch);
-            ResultList unused; // the records are written as each word is done
+            ResultList unused; // the rows go to onOutcome or onRow
             BatchTarget target(words, unused, options.showWord, streams,
                                streams.progressOnTerminal && !options.quiet, state, services.termination,
                                &place);
@@ -412,12 +413,51 @@ int streamRecords(const SplitOptions& options, BatchServices& services, BatchStr
         output.discard();
         return keepOutput(options, streams);
     }
-    output.write(records.footer());
+    const TextSink sink = [&](std::string_view text) { output.write(text); };
+    if (records) output.write(records->footer());
+    if (options.format == OutputFormat::Text) writeResultsTable(rows, sink);
+    if (options.format == OutputFormat::Clipboard) writeClipboardText(rows, sink);
     if (!output.commit()) {
         streams.errors << kProgram << output.failure() << "\n";
         return 2;
     }
     if (!inputGood) return 2;
+    return summary.notLoaded > 0 ? 1 : 0;
+}
+
+} // namespace
+
+namespace {
+
+// The workbook: every row is needed before it is written, and a sheet holds a million rows at most, so the
+// words are read first and the rows kept whole.
+int lookUpForWorkbook(const SplitOptions& options, BatchServices& services, BatchStreams& streams,
+                      BatchOutput& output, RunDictionary& dictionary)
+{
+    WordList words;
+    const bool inputGood = readWordsUnlessStopped(
+        options, services,
+        {[&](std::span<const std::string_view> batch) { words.appendAll(batch); }, nullptr}, streams);
+    if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
+    // Results that are no results never replace earlier ones: bad input, or not one page loaded.
+    if (!inputGood) return keepOutput(options, streams);
+    if (words.count() > kMostSheetResults) {
+        streams.errors << kProgram << kTooManyForASheet << "\n";
+        return keepOutput(options, streams);
+    }
+    ResultList results;
+    addResultsColumns(results);
+    RunState state;
+    StreamReporter reporter(streams.errors, state);
+    ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
+    BatchTarget target(words, results, options.showWord, streams,
+                       streams.progressOnTerminal && !options.quiet, state, services.termination);
+    const LookupSummary summary =
+        SyllableLookup().run(trap, target, dictionary.dictionary(), services.events, options.jobs);
+    dictionary.tellCacheTrouble();
+    if (const std::optional<int> status = runEnding(options, services, streams, output, summary))
+        return *status;
+    if (!writeWorkbookResults(options, services, results, state, reporter)) return 2;
     return summary.notLoaded > 0 ? 1 : 0;
 }
 
@@ -434,38 +474,9 @@ int runBatch(const SplitOptions& options, BatchServices& services, BatchStreams&
     std::optional<Corrections> corrections = readCorrections(options, services, streams);
     if (!corrections) return options.output ? keepOutput(options, streams) : 2;
     RunDictionary dictionary(options, services, streams, std::move(*corrections));
-    if (writesRecords(options.format)) return streamRecords(options, services, streams, output, dictionary);
-
-    WordList words;
-    const bool inputGood = readWordsUnlessStopped(
-        options, services,
-        {[&](std::span<const std::string_view> batch) { words.appendAll(batch); }, nullptr}, streams);
-    if (const std::optional<int> status = stoppedBySignal(services, output)) return *status;
-    // Results that are no results never replace earlier ones: bad input, or not one page loaded.
-    if (!inputGood && options.output) return keepOutput(options, streams);
-    if (options.format == OutputFormat::Xlsx && words.count() > kMostSheetResults) {
-        streams.errors << kProgram << kTooManyForASheet << "\n";
-        return keepOutput(options, streams);
-    }
-
-    ResultList results;
-    addResultsColumns(results);
-    RunState state;
-    StreamReporter reporter(streams.errors, state);
-    ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
-    BatchTarget target(words, results, options.showWord, streams,
-                       streams.progressOnTerminal && !options.quiet, state, services.termination);
-    const LookupSummary summary =
-        SyllableLookup().run(trap, target, dictionary.dictionary(), services.events, options.jobs);
-    dictionary.tellCacheTrouble();
-    if (const std::optional<int> status = runEnding(options, services, streams, output, summary))
-        return *status;
-    if (!writeResults(options, services, results, output, state, reporter)) {
-        if (!output.failure().empty()) streams.errors << kProgram << output.failure() << "\n";
-        return 2;
-    }
-    if (!inputGood) return 2;
-    return summary.notLoaded > 0 ? 1 : 0;
+    if (options.format == OutputFormat::Xlsx)
+        return lookUpForWorkbook(options, services, streams, output, dictionary);
+    return streamLookups(options, services, streams, output, dictionary);
 }
 
 } // namespace kestrova

@@ -24,7 +24,6 @@ void ResultList::appendAll(std::vector<ResultRow> rows)
     if (rows.empty()) return;
     const int first = count();
     if (m_observer) m_observer->rowsAboutToBeInserted(first, first + static_cast<int>(rows.size()) - 1);
-    m_rows.reserve(m_rows.size() + rows.size());
     for (ResultRow& row : rows) m_rows.push_back({std::move(row), true});
     if (m_observer) m_observer->rowsInserted();
 }
@@ -110,7 +109,7 @@ std::string describeCount(const Syllables& syllables)
     }
 }
 
-void addResultsColumns(ResultList& results)
+void addResultsColumns(ListColumns& results)
 {
     results.addColumn("Results");
     results.addColumn("Syllables Count");

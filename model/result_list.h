@@ -52,6 +52,6 @@ private:
 };
 
 // The results list's two columns, as the window and the batch front end both show them.
-void addResultsColumns(ResultList& results);
+void addResultsColumns(ListColumns& results);
 
 } // namespace kestrova

@@ -2,6 +2,7 @@
 // A sequence of texts kept in one buffer: a row costs its bytes and one 8-byte end offset, so a list of
 // a million words costs little more than the words. Changes away from the end move the bytes after them.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,10 +28,12 @@ public:
         m_ends.push_back(m_bytes.size());
     }
 
+    // Room for this many in all. It grows by at least half again, so that room made file by file never
+    // moves the whole list once a file.
     void reserve(std::size_t rows, std::size_t bytes)
     {
-        m_ends.reserve(rows);
-        m_bytes.reserve(bytes);
+        if (rows > m_ends.capacity()) m_ends.reserve(std::max(rows, m_ends.capacity() * 3 / 2));
+        if (bytes > m_bytes.capacity()) m_bytes.reserve(std::max(bytes, m_bytes.capacity() * 3 / 2));
     }
 
     void set(std::size_t index, std::string_view text);
