@@ -52,11 +52,11 @@ void LookupSummary::merge(const LookupSummary& later)
     listed += later.listed;
     stopped = stopped || later.stopped;
     notFound.merge(later.notFound);
-    for (const auto& [reason, named] : later.failures) {
+    for (const auto& failure : later.failures) {
         auto group = std::find_if(failures.begin(), failures.end(),
-                                  [&](const auto& failure) { return failure.first == reason; });
-        if (group == failures.end()) group = failures.insert(failures.end(), {reason, {}});
-        group->second.merge(named);
+                                  [&](const auto& mine) { return mine.first == failure.first; });
+        if (group == failures.end()) group = failures.insert(failures.end(), {failure.first, {}});
+        group->second.merge(failure.second);
     }
 }
 
