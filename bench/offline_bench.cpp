@@ -2,7 +2,7 @@
 // its count is right (all words, and those the lexicon lacks), how many splits hold a piece without a
 // vowel letter, how fast it splits on one core, and how long the lexicon takes to load. The same figures
 // for splitting by the hyphenation patterns alone, the offline dictionary before the lexicon, are printed
-// beside them.
+// beside them; and how its splits agree with a real dictionary's divisions (gcide-dev.tsv).
 
 #include "common/build_info.h"
 #include "lookup/headword.h"
@@ -109,6 +109,31 @@ std::optional<Syllables> patternSplit(const Hyphenator& patterns, const std::str
     return result;
 }
 
+// How the splits agree with a real dictionary's divisions (gcide-dev.tsv: word, split, pieces): exactly,
+// and whether each split has as many pieces as its own count.
+struct Divisions {
+    double exact = 0, piecesMatchCount = 0;
+    std::size_t words = 0;
+};
+
+Divisions divisions(const Splitter& split)
+{
+    std::ifstream in(KESTROVA_OFFLINE_EVAL "/gcide-dev.tsv");
+    std::size_t words = 0, exact = 0, matching = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t tab = line.find('\t');
+        const std::size_t second = line.find('\t', tab + 1);
+        if (tab == std::string::npos || second == std::string::npos) continue;
+        const std::optional<Syllables> result = split(line.substr(0, tab));
+        ++words;
+        exact += result && result->split == line.substr(tab + 1, second - tab - 1);
+        matching += result && result->pieces == result->count;
+    }
+    const double size = static_cast<double>(std::max<std::size_t>(words, 1));
+    return {100.0 * static_cast<double>(exact) / size, 100.0 * static_cast<double>(matching) / size, words};
+}
+
 void BM_LexiconLoad(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(LexiconFile::load(KESTROVA_LEXICON));
@@ -154,6 +179,11 @@ int main(int argc, char** argv)
                 before.voweless);
     std::printf("%-44s %12.0f %12.0f %7.2fx\n", "words per second, one core", now.wordsPerSecond,
                 before.wordsPerSecond, now.wordsPerSecond / before.wordsPerSecond);
+    const Divisions divided = divisions([&](const std::string& w) { return splitter.split(w); });
+    const Divisions patternDivided = divisions([&](const std::string& w) { return patternSplit(patterns, w); });
+    std::printf("%-44s %11.2f%% %11.2f%%\n", "division exactly as gcide-dev's", divided.exact,
+                patternDivided.exact);
+    std::printf("%-44s %11.2f%%\n", "splits with as many pieces as their count", divided.piecesMatchCount);
     std::printf("lexicon: %.1f ms to load, %.2f MB\n", loadMs,
                 static_cast<double>(std::filesystem::file_size(KESTROVA_LEXICON)) / 1e6);
 }

@@ -13,12 +13,27 @@ bool isPlainVowel(char c)
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
 }
 
-// A y before a plain vowel is a consonant ("yes", "beyond") unless a vowel comes before it.
+// The y of "-ying" is a vowel of its own syllable: "ly·ing", "car·ry·ing", "say·ing".
+bool yBeforeIng(std::string_view w, std::size_t i)
+{
+    return w[i] == 'y' && w.substr(i + 1, 3) == "ing";
+}
+
+// A y before a plain vowel is a consonant ("yes", "beyond") unless a vowel comes before it, or "ing" after.
 bool startsGroup(std::string_view w, std::size_t i)
 {
     if (!isVowelLetter(w[i])) return false;
     const bool yBeforeVowel = w[i] == 'y' && i + 1 < w.size() && isPlainVowel(w[i + 1]);
-    return !(yBeforeVowel && (i == 0 || !isVowelLetter(w[i - 1])));
+    return !(yBeforeVowel && (i == 0 || !isVowelLetter(w[i - 1])) && !yBeforeIng(w, i));
+}
+
+// Whether the group that reached letter j goes on with it: a vowel, but not a y that begins a syllable
+// ("be·yond") nor the i after the y of "-ying".
+bool extendsGroup(std::string_view w, std::size_t j)
+{
+    if (!isVowelLetter(w[j])) return false;
+    if (w[j] == 'y' && j + 1 < w.size() && isPlainVowel(w[j + 1])) return yBeforeIng(w, j);
+    return !yBeforeIng(w, j - 1);
 }
 
 struct Fnv32 {
@@ -66,9 +81,7 @@ std::vector<VowelGroup> vowelGroups(std::string_view w)
             continue;
         }
         std::size_t j = i + 1;
-        while (j < w.size() && isVowelLetter(w[j]) &&
-               !(w[j] == 'y' && j + 1 < w.size() && isPlainVowel(w[j + 1])))
-            ++j;
+        while (j < w.size() && extendsGroup(w, j)) ++j;
         groups.push_back({static_cast<int>(i), static_cast<int>(j)});
         i = j;
     }

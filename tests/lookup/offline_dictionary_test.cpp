@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Expected{"HyphenatedWordKeepsItsHyphen", "well-being", "well-be·ing", 3},
                       Expected{"PossessiveAfterAHissAddsASyllable", "James's", "James's", 2},
                       Expected{"ContractionAfterAConsonantAddsASyllable", "didn't", "didn't", 2},
-                      Expected{"SpacesAroundAreTrimmed", "  spaced  ", "spaced", 1}),
+                      Expected{"SpacesAroundAreTrimmed", "  spaced  ", "spaced", 1},
+                      Expected{"TheYOfYingIsASyllableOfItsOwn", "carrying", "car·ry·ing", 3},
+                      Expected{"YingAfterAVowelPartsBeforeIng", "Saying", "Say·ing", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
