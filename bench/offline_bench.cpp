@@ -180,7 +180,8 @@ int main(int argc, char** argv)
     std::printf("%-44s %12.0f %12.0f %7.2fx\n", "words per second, one core", now.wordsPerSecond,
                 before.wordsPerSecond, now.wordsPerSecond / before.wordsPerSecond);
     const Divisions divided = divisions([&](const std::string& w) { return splitter.split(w); });
-    const Divisions patternDivided = divisions([&](const std::string& w) { return patternSplit(patterns, w); });
+    const Divisions patternDivided =
+        divisions([&](const std::string& w) { return patternSplit(patterns, w); });
     std::printf("%-44s %11.2f%% %11.2f%%\n", "division exactly as gcide-dev's", divided.exact,
                 patternDivided.exact);
     std::printf("%-44s %11.2f%%\n", "splits with as many pieces as their count", divided.piecesMatchCount);

@@ -33,7 +33,22 @@ constexpr int kClusterSeenAtLeast = 3;
 struct Word {
     std::string letters;
     int syllables = 0;
+    std::uint32_t closed = 0; // see LexiconEntry
+    std::uint32_t broadA = 0; // bit k: syllable k's vowel is "aa", short o in "body" but long in "sonata"
 };
+
+// A stressed short vowel keeps the consonant after it in its syllable: "cit·y", "riv·er", "maj·es·ty".
+bool closesSyllable(const std::string& phones, char stress)
+{
+    static const std::set<std::string> kShort = {"ih", "eh", "ae", "aa", "ah", "uh"};
+    std::size_t at = 0;
+    while (at < phones.size()) {
+        const std::size_t end = std::min(phones.find(' ', at), phones.size());
+        if (kShort.count(phones.substr(at, end - at))) return stress == '1';
+        at = end + 1;
+    }
+    return false;
+}
 
 // One entry line: ("word" pos (((phones) stress) ((phones) stress) ...)); the syllables are the
 // innermost parenthesised phone lists.
@@ -48,9 +63,21 @@ bool parseEntry(const std::string& line, Word& word)
         word.letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     word.syllables = 0;
+    word.closed = 0;
+    word.broadA = 0;
     for (std::size_t at = line.find("((", close); at != std::string::npos; at = line.find("((", at + 1)) {
-        if (at + 2 < line.size() && std::isalpha(static_cast<unsigned char>(line[at + 2]))) ++word.syllables;
+        if (at + 2 >= line.size() || !std::isalpha(static_cast<unsigned char>(line[at + 2]))) continue;
+        const std::size_t end = line.find(')', at);
+        if (end == std::string::npos || end + 2 >= line.size()) return false;
+        const std::string phones = line.substr(at + 2, end - at - 2);
+        if (closesSyllable(phones, line[end + 2]) && word.syllables < kMostClosedSyllables)
+            word.closed |= 1u << word.syllables;
+        if ((" " + phones + " ").find(" aa ") != std::string::npos && word.syllables < kMostClosedSyllables)
+            word.broadA |= 1u << word.syllables;
+        ++word.syllables;
     }
+    // The last syllable has no consonant after it to keep.
+    if (word.syllables > 0) word.closed &= ~(1u << (word.syllables - 1));
     return !word.letters.empty() && word.syllables > 0;
 }
 
@@ -162,6 +189,22 @@ std::vector<std::pair<std::string, std::uint8_t>> wordEdgeClusters(const std::ve
 
 } // namespace
 
+// The closed syllables, less those whose "aa" is spelt a: "sonata" and "bravado" say it long.
+std::uint32_t closedSyllables(const Word& word, const std::vector<VowelGroup>& groups,
+                              const std::vector<int>& shares)
+{
+    std::uint32_t closed = word.closed;
+    int syllable = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const int share = shares.empty() ? 1 : shares[i];
+        for (int k = 0; k < share && syllable < kMostClosedSyllables; ++k, ++syllable)
+            if ((word.broadA >> syllable & 1u) &&
+                word.letters[static_cast<std::size_t>(groups[i].begin)] == 'a')
+                closed &= ~(1u << syllable);
+    }
+    return closed;
+}
+
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
@@ -176,8 +219,9 @@ int main(int argc, char* argv[])
             const std::vector<VowelGroup> groups = vowelGroups(word.letters);
             std::vector<GroupCounts> odds;
             for (const VowelGroup& g : groups) odds.push_back(groupOdds(learnt, word.letters, g));
-            contents.words.push_back(
-                {word.letters, {word.syllables, likeliestShares(odds, groups, word.syllables)}});
+            std::vector<int> shares = likeliestShares(odds, groups, word.syllables);
+            const std::uint32_t closed = closedSyllables(word, groups, shares);
+            contents.words.push_back({word.letters, {word.syllables, std::move(shares), closed}});
         }
         contents.contexts.assign(learnt.table.begin(), learnt.table.end());
         std::sort(contents.contexts.begin(), contents.contexts.end(),

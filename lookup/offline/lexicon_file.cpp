@@ -12,7 +12,7 @@ namespace kestrova {
 
 namespace {
 
-constexpr std::uint32_t kMostStoredGroups = 11;
+constexpr std::uint32_t kMostStoredGroups = 7;
 constexpr double kCountScale = 8; // counts are stored in eighths
 
 std::uint64_t fnv64(std::string_view bytes)
@@ -24,8 +24,10 @@ std::uint64_t fnv64(std::string_view bytes)
 
 std::uint32_t packEntry(const LexiconEntry& entry)
 {
-    // Bits 0-4: syllables; 5-8: how many groups have their share stored; from 9: two bits a group.
+    // Bits 0-4: syllables; 5-8: how many groups have their share stored; 9-22: two bits a group;
+    // 23-31: the closed syllables.
     std::uint32_t packed = static_cast<std::uint32_t>(std::min(entry.syllables, 31));
+    packed |= (entry.closed & ((1u << kMostClosedSyllables) - 1)) << 23;
     if (entry.shares.empty() || entry.shares.size() > kMostStoredGroups) return packed;
     packed |= static_cast<std::uint32_t>(entry.shares.size()) << 5;
     for (std::size_t i = 0; i < entry.shares.size(); ++i)
@@ -37,6 +39,7 @@ LexiconEntry unpackEntry(std::uint32_t packed)
 {
     LexiconEntry entry;
     entry.syllables = static_cast<int>(packed & 0x1F);
+    entry.closed = packed >> 23;
     const std::uint32_t groups = (packed >> 5) & 0xF;
     if (groups > kMostStoredGroups) return entry;
     int sum = 0;

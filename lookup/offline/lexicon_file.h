@@ -21,7 +21,7 @@
 namespace kestrova {
 
 inline constexpr char kLexiconMagic[8] = {'K', 'S', 'T', 'R', 'V', 'L', 'E', 'X'};
-inline constexpr std::uint32_t kLexiconVersion = 1;
+inline constexpr std::uint32_t kLexiconVersion = 2;
 
 struct LexiconHeader {
     char magic[8];
@@ -33,11 +33,15 @@ struct LexiconHeader {
     std::uint64_t checksum; // FNV-1a of the body
 };
 
-// A word's syllables, and how many each vowel group gives while the word has at most eleven groups.
+// A word's syllables; how many each vowel group gives while the word has at most seven groups; and which
+// of its first nine syllables have a stressed short vowel, which keeps the consonant after it ("cit·y").
 struct LexiconEntry {
     int syllables = 0;
-    std::vector<int> shares; // empty: not stored
+    std::vector<int> shares;  // empty: not stored
+    std::uint32_t closed = 0; // bit k: syllable k, from 0
 };
+
+inline constexpr int kMostClosedSyllables = 9;
 
 enum ClusterPlace : std::uint8_t { kBeginsWords = 1, kEndsWords = 2 };
 

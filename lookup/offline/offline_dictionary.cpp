@@ -100,6 +100,37 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
     return std::nullopt;
 }
 
+// Where a suffix that begins with a vowel meets the word it was added to, when that word ends in a
+// consonant and the lexicon knows it (or it with its e dropped): the consonant stays with it, as
+// dictionaries divide "mull·er", "rid·ing", "want·ed". Not after a doubled consonant that the suffix
+// doubled ("club·ber"), nor where the dropped e softened a c or g or made a syllable with l ("cot·ta·ger",
+// "baf·fler"). 0 when there is none.
+int OfflineSplitter::suffixAt(std::string_view letters) const
+{
+    static constexpr std::string_view kSuffixes[] = {"ings", "ing", "ers",  "er",   "est",  "ed",  "ees",
+                                                     "ee",   "ish", "isms", "ism",  "ists", "ist", "able",
+                                                     "ably", "y",   "ence", "ance", "ive",  "ize", "ise",
+                                                     "ous",  "ent", "ant",  "ors",  "or",   "en"};
+    for (std::string_view suffix : kSuffixes) {
+        if (!letters.ends_with(suffix) || letters.size() < suffix.size() + 3) continue;
+        const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
+        const char last = stem.back();
+        if (isVowelLetter(last)) continue;
+        if (suffix == "ed" && last != 't' && last != 'd') continue; // "jumped" is one syllable
+        // The y of "love·ly", "ba·by" is no suffix: "lovel" and "bab" are names the lexicon knows.
+        if (suffix == "y" && (last == 'l' || stem.size() < 4)) continue;
+        const bool doubled =
+            stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f' && last != 'z';
+        if (doubled) continue;
+        if (m_lexicon.find(stem)) return static_cast<int>(stem.size());
+        const bool softOrSyllabic =
+            last == 'c' || last == 'g' || (last == 'l' && !isVowelLetter(stem[stem.size() - 2]));
+        if (suffix != "y" && !softOrSyllabic && m_lexicon.find(std::string(stem) + "e"))
+            return static_cast<int>(stem.size());
+    }
+    return 0;
+}
+
 // A short word that cannot be said as it is spelt is read letter by letter ("atm", "ncaa" is not).
 std::optional<int> OfflineSplitter::spelledOut(std::string_view letters,
                                                const std::vector<VowelGroup>& groups) const
@@ -124,6 +155,7 @@ OfflineSplitter::SpokenSyllables OfflineSplitter::syllablesOf(std::string_view l
     if (std::optional<LexiconEntry> entry = m_lexicon.find(letters)) {
         SpokenSyllables known{entry->syllables, std::move(entry->shares)};
         known.inLexicon = true;
+        known.closed = entry->closed;
         if (known.shares.size() != groups.size()) known.shares.clear();
         return known;
     }
@@ -155,13 +187,12 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
         for (const VowelGroup& group : groups) odds.push_back(groupOdds(m_lexicon, word.letters, group));
         syllables.shares = likeliestShares(odds, groups, syllables.count);
     }
-    std::vector<bool> hints;
+    BreakHints hints;
     if (m_patterns && word.letters.find('*') == std::string::npos)
-        hints = m_patterns->breaksAfter(word.letters);
-    if (syllables.compoundAt > 0) {
-        hints.resize(word.letters.size(), false);
-        hints[static_cast<std::size_t>(syllables.compoundAt - 1)] = true;
-    }
+        hints.patterns = m_patterns->breaksAfter(word.letters);
+    if (syllables.compoundAt > 0) hints.boundaries.push_back(syllables.compoundAt);
+    if (const int suffix = suffixAt(word.letters); suffix > 0) hints.boundaries.push_back(suffix);
+    hints.closed = syllables.closed;
     std::size_t from = 0;
     for (int at : syllableBreaks(word.letters, groups, syllables.shares, hints)) {
         const std::size_t to = word.offsets[static_cast<std::size_t>(at)];

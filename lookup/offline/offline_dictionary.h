@@ -40,12 +40,14 @@ private:
         std::vector<int> shares; // per vowel group; empty: one each
         int compoundAt = -1;     // where two lexicon words meet
         bool inLexicon = false;
+        std::uint32_t closed = 0; // see LexiconEntry
     };
 
     void splitWord(std::string_view spelling, Syllables& result) const;
     SpokenSyllables syllablesOf(std::string_view letters, const std::vector<VowelGroup>& groups) const;
     std::optional<SpokenSyllables> compound(std::string_view letters) const;
     std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;
+    int suffixAt(std::string_view letters) const;
 
     const LexiconFile& m_lexicon;
     const Hyphenator* m_patterns;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace kestrova {
 
@@ -63,11 +64,30 @@ bool partsALetterPair(std::string_view letters, int at)
     return std::find(kUnparted.begin(), kUnparted.end(), pair) != kUnparted.end();
 }
 
-// The break between two nuclei: the patterns' choice, else the longest onset that parts no pair.
-int breakBetween(std::string_view letters, int from, int to, const std::vector<bool>& hints)
+// The break after a stressed short vowel that one consonant (or one letter team) follows: after it
+// ("cit·y", "lem·on", "rich·es"). Not an r, which colours the vowel ("var·y" is "va·ry"), nor the t, c or
+// s of "-tion", "-cial", "-sion", which begins the next syllable's sound.
+std::optional<int> closedBreak(std::string_view letters, int from, int to)
 {
+    const int single = partsALetterPair(letters, from + 1) ? 2 : 1;
+    if (to - from != single || letters[static_cast<std::size_t>(from)] == 'r') return std::nullopt;
+    const std::string_view next = letters.substr(static_cast<std::size_t>(to), 2);
+    if (next.size() == 2 && next[0] == 'i' && (next[1] == 'a' || next[1] == 'o' || next[1] == 'u'))
+        return std::nullopt;
+    return to;
+}
+
+// The break between two nuclei: where two words or a suffix meet, else after the consonant a stressed
+// short vowel keeps (`closed`), else the patterns' choice, else the longest onset that parts no pair.
+int breakBetween(std::string_view letters, int from, int to, const BreakHints& hints, bool closed)
+{
+    for (int boundary : hints.boundaries)
+        if (boundary >= std::max(from, 1) && boundary <= to) return boundary;
+    if (closed)
+        if (const std::optional<int> kept = closedBreak(letters, from, to)) return *kept;
+    const std::vector<bool>& patterns = hints.patterns;
     for (int at = std::max(from, 1); at <= to; ++at) {
-        if (static_cast<std::size_t>(at - 1) < hints.size() && hints[static_cast<std::size_t>(at - 1)])
+        if (static_cast<std::size_t>(at - 1) < patterns.size() && patterns[static_cast<std::size_t>(at - 1)])
             return at;
     }
     for (int at = from; at <= to; ++at) {
@@ -91,7 +111,7 @@ bool isSyllableOnset(std::string_view consonants)
 }
 
 std::vector<int> syllableBreaks(std::string_view letters, const std::vector<VowelGroup>& groups,
-                                const std::vector<int>& shares, const std::vector<bool>& hints)
+                                const std::vector<int>& shares, const BreakHints& hints)
 {
     std::vector<Nucleus> nuclei;
     std::vector<int> silentEnds;
@@ -100,7 +120,10 @@ std::vector<int> syllableBreaks(std::string_view letters, const std::vector<Vowe
     for (std::size_t i = 1; i < nuclei.size(); ++i) {
         const int from = std::max(nuclei[i - 1].end, silentEnds[i]);
         const int to = nuclei[i].begin;
-        breaks.push_back(from >= to ? to : breakBetween(letters, from, to, hints));
+        // A silent e between keeps the consonant before it: "love·ly" is not "lovel·y".
+        const bool closed =
+            i - 1 < 32 && ((hints.closed >> (i - 1)) & 1u) != 0 && silentEnds[i] < nuclei[i - 1].end;
+        breaks.push_back(from >= to ? to : breakBetween(letters, from, to, hints, closed));
     }
     return breaks;
 }

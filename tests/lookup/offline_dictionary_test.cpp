@@ -69,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Expected{"ContractionAfterAConsonantAddsASyllable", "didn't", "didn't", 2},
                       Expected{"SpacesAroundAreTrimmed", "  spaced  ", "spaced", 1},
                       Expected{"TheYOfYingIsASyllableOfItsOwn", "carrying", "car·ry·ing", 3},
-                      Expected{"YingAfterAVowelPartsBeforeIng", "Saying", "Say·ing", 2}),
+                      Expected{"YingAfterAVowelPartsBeforeIng", "Saying", "Say·ing", 2},
+                      Expected{"AStressedShortVowelKeepsItsConsonant", "city", "cit·y", 2},
+                      Expected{"ButNotAnRThatColoursIt", "vary", "va·ry", 2},
+                      Expected{"ASuffixLeavesTheWordItsConsonants", "muller", "mull·er", 2},
+                      Expected{"ADroppedEStillCounts", "riding", "rid·ing", 2},
+                      Expected{"AConsonantTheSuffixDoubledIsParted", "clubber", "club·ber", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
