@@ -32,11 +32,13 @@ LookupChoice StartAndClose::load(WordList& words, ResultList& results)
     results.setColumnWidth(0, 5000);
     results.setColumnWidth(1, 2000);
 
-    const std::vector<std::string> restored = restoreWordList(m_services.settings);
-    const std::vector<std::string_view> pieces(restored.begin(), restored.end());
-    words.appendAll(pieces);
     return {readSetting(m_services.settings, kDictionaryHostKey, ""), readCountRule(m_services.settings),
             readSetting(m_services.settings, kSavedLookupsKey, "1") != "0"};
+}
+
+void StartAndClose::restoreWords(WordList& words)
+{
+    restoreWordList(m_services.settings, words);
 }
 
 void StartAndClose::checkOnline(const std::string& dictionaryHost)

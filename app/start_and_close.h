@@ -40,6 +40,9 @@ public:
 
     // Every start-up step in order; returns the dictionary the settings name.
     LookupChoice load(WordList& words, ResultList& results);
+    // The word list of the last session, which may be long: the desktop program fills it once the window
+    // is on screen.
+    void restoreWords(WordList& words);
     // Once the window is on screen: whether the dictionary host answers (the offline one needs no check).
     void checkOnline(const std::string& dictionaryHost);
     void queryUnload(const WordList& words);

@@ -20,9 +20,10 @@ WindowCommands::WindowCommands(const WindowServices& s)
 {
 }
 
-void WindowCommands::startUp()
+void WindowCommands::startUp(WordListRestore restore)
 {
     m_lookup.use(m_startAndClose.load(m_words, m_results));
+    if (restore == WordListRestore::Now) restoreWordList();
 }
 
 } // namespace kestrova

@@ -46,7 +46,11 @@ public:
     WordList& wordList() { return m_words; }
     ResultList& resultList() { return m_results; }
 
-    void startUp();
+    // The window's start: its look, its settings and (unless it waits for restoreWordList) the word list
+    // of the last session.
+    enum class WordListRestore { Now, Later };
+    void startUp(WordListRestore restore = WordListRestore::Now);
+    void restoreWordList() { m_startAndClose.restoreWords(m_words); }
     // The window is on screen: the connectivity check runs now, so that it never delays the window.
     void windowShown() { m_startAndClose.checkOnline(m_lookup.host()); }
     void storeOnClose() { m_startAndClose.queryUnload(m_words); }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -36,11 +37,13 @@ public:
     {
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
+            at = std::chrono::steady_clock::now();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return QObject::eventFilter(watched, event);
     }
     bool painted = false;
+    std::chrono::steady_clock::time_point at; // of the first paint
 };
 
 } // namespace
@@ -48,12 +51,25 @@ public:
 int main(int argc, char* argv[])
 {
     const double beforeMain = secondsSinceProcessStart();
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     char folder[] = "/tmp/kestrova-startup-XXXXXX";
     if (!mkdtemp(folder)) return 1;
     setenv("XDG_CONFIG_HOME", folder, 1);
     setenv("XDG_CACHE_HOME", folder, 1); // saved lookups of its own
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // KESTROVA_BENCH_LIST_MB: a word list of so many megabytes in the settings, as a long session leaves.
+    if (const char* megabytes = std::getenv("KESTROVA_BENCH_LIST_MB")) {
+        std::filesystem::create_directories(std::string(folder) + "/Orvanta");
+        std::ofstream settings(std::string(folder) + "/Orvanta/Kestrova.conf", std::ios::binary);
+        settings << "[Kestrova]\nZip%20Codes=";
+        const std::size_t words = static_cast<std::size_t>(std::atof(megabytes) * 1e6 / 8);
+        for (std::size_t i = 0; i < words; ++i) settings << "word" << (i % 1000 + 100) << ';';
+        settings << "\n";
+        settings.close();
+        std::printf("(a word list of %s MB written to the settings in %.0f ms, not counted)\n", megabytes,
+                    1000 * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        start = std::chrono::steady_clock::now();
+    }
     QApplication application(argc, argv);
     kestrova::DesktopProgram program(folder);
     FirstPaint watch;
@@ -61,7 +77,7 @@ int main(int argc, char* argv[])
     program.start();
     QTimer::singleShot(10'000, &application, &QCoreApplication::quit);
     QApplication::exec();
-    const double toPaint = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double toPaint = std::chrono::duration<double>(watch.at - start).count();
     std::printf(
         "start to first paint: %.0f ms (%.0f ms before main, %.0f ms from main; goal: under 300 ms)%s\n",
         1000 * (beforeMain + toPaint), 1000 * beforeMain, 1000 * toPaint,

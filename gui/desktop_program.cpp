@@ -49,10 +49,12 @@ DesktopProgram::DesktopProgram(const std::string& programFolder)
 
 void DesktopProgram::start(const std::vector<std::string>& wordFiles)
 {
-    m_commands.startUp();
+    m_commands.startUp(WindowCommands::WordListRestore::Later);
     m_window.show();
-    // Once the window is on screen: a message about a file the command line named stands over it.
+    // Once the window is on screen: the last session's list, however long, fills it after the first paint,
+    // and a message about a file the command line named stands over it.
     QTimer::singleShot(0, &m_window, [this, wordFiles] {
+        m_commands.restoreWordList();
         m_commands.openWordFiles(wordFiles);
         m_commands.windowShown();
     });

@@ -2,6 +2,8 @@
 
 #include "model/word_list.h"
 
+#include <algorithm>
+
 namespace kestrova {
 
 std::string readSetting(SettingsBackend& store, std::string_view key, std::string_view defaultText)
@@ -43,18 +45,25 @@ void storeWordList(SettingsBackend& store, const WordList& words)
     writeSetting(store, kWordListKey, storedWordListText(words));
 }
 
-std::vector<std::string> restoreWordList(SettingsBackend& store)
+void restoreWordList(SettingsBackend& store, WordList& words)
 {
+    constexpr std::size_t kBatch = 65536;
     const std::string text = readSetting(store, kWordListKey, "");
-    std::vector<std::string> words;
+    words.reserve(static_cast<std::size_t>(words.count()) + std::count(text.begin(), text.end(), ';') + 1,
+                  text.size());
+    std::vector<std::string_view> batch;
+    const std::string_view all = text;
     std::size_t begin = 0;
-    while (begin <= text.size()) {
-        std::size_t end = text.find(';', begin);
-        if (end == std::string::npos) end = text.size();
-        if (end > begin) words.emplace_back(text, begin, end - begin);
+    while (begin <= all.size()) {
+        const std::size_t end = std::min(all.find(';', begin), all.size());
+        if (end > begin) batch.push_back(all.substr(begin, end - begin));
+        if (batch.size() == kBatch) {
+            words.appendAll(batch);
+            batch.clear();
+        }
         begin = end + 1;
     }
-    return words;
+    words.appendAll(batch);
 }
 
 } // namespace kestrova

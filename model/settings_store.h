@@ -33,7 +33,8 @@ void writeCountRule(SettingsBackend& store, CountRule rule);
 
 std::string storedWordListText(const WordList& words);
 void storeWordList(SettingsBackend& store, const WordList& words);
-// The non-empty pieces of the stored text, cut at every ";", in stored order.
-std::vector<std::string> restoreWordList(SettingsBackend& store);
+// Appends the non-empty pieces of the stored text, cut at every ";", in stored order: in batches, without
+// a string of its own for each, so that a long list costs little more than its text.
+void restoreWordList(SettingsBackend& store, WordList& words);
 
 } // namespace kestrova

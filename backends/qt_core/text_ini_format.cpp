@@ -89,6 +89,8 @@ QByteArray quoteValue(const QString& value)
 
 QString unquoteValue(const QByteArray& text)
 {
+    // Most values, and a long word list always, have nothing to undo.
+    if (!text.contains('"') && !text.contains('\\')) return QString::fromUtf8(text);
     QByteArray out;
     bool quoted = false;
     for (qsizetype i = 0; i < text.size(); ++i) {

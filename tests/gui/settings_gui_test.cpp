@@ -1,5 +1,6 @@
 // The settings file: what a close keeps and a restart brings back, and files the program cannot use.
 
+#include "gui/desktop_program.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/gui_program.h"
 #include "tests/support/page_server.h"
@@ -156,6 +157,31 @@ TEST(MainWindowGui, AFiftyMegabyteWordListComesBackWhole)
     p.window.close();
     QtSettings after;
     EXPECT_EQ(after.value("Zip Codes")->size(), list.size());
+}
+
+} // namespace
+} // namespace kestrova
+
+namespace kestrova {
+namespace {
+
+// The program as main() runs it: the window is on screen before the last session's list fills it.
+TEST(DesktopProgram, TheWindowShowsBeforeTheLastSessionsWordListFillsIt)
+{
+    {
+        QtSettings settings;
+        settings.setValue("Zip Codes", "one;two;three;");
+        settings.setValue("Dictionary host", "offline");
+        settings.setValue("Open home page", "0");
+    }
+    DesktopProgram program("/nonexistent");
+    program.start();
+    const QAbstractItemModel& words = *program.window().wordList().model();
+    EXPECT_TRUE(program.window().isVisible());
+    EXPECT_EQ(words.rowCount(), 0);
+    QApplication::processEvents();
+    ASSERT_EQ(words.rowCount(), 3);
+    EXPECT_EQ(words.data(words.index(2, 0)).toString(), "three");
 }
 
 } // namespace

@@ -39,7 +39,11 @@ TEST(SettingsStore, RestoresRowsInStoredOrderSkippingEmptyPieces)
     for (const Case& c : cases) {
         MemorySettings settings;
         if (c.stored) settings.values["Zip Codes"] = *c.stored;
-        EXPECT_EQ(restoreWordList(settings), c.rows) << c.name;
+        WordList words;
+        restoreWordList(settings, words);
+        std::vector<std::string> rows;
+        for (int row = 0; row < words.count(); ++row) rows.emplace_back(words.text(row));
+        EXPECT_EQ(rows, c.rows) << c.name;
     }
 }
 
@@ -49,9 +53,10 @@ TEST(SettingsStore, StoresAndRestoresMoreThan32766Rows)
     WordList words;
     for (int i = 0; i < 40000; ++i) words.append("w" + std::to_string(i));
     storeWordList(settings, words);
-    const std::vector<std::string> back = restoreWordList(settings);
-    ASSERT_EQ(back.size(), 40000u);
-    EXPECT_EQ(back.back(), "w39999");
+    WordList back;
+    restoreWordList(settings, back);
+    ASSERT_EQ(back.count(), 40000);
+    EXPECT_EQ(back.text(39999), "w39999");
 }
 
 struct StoredNumber {
