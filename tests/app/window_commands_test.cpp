@@ -310,6 +310,34 @@ TEST(WindowCommands, SavedLookupsSpareTheNextRunItsPagesUntilTurnedOffOrForgotte
     EXPECT_EQ(runTwice(), 2u);
 }
 
+// The dialog opens the corrections file (made when missing) and merges another into it, the user's own kept.
+TEST(WindowCommands, TheDictionaryDialogOpensAndImportsCorrections)
+{
+    Harness h;
+    h.form.startUp();
+    h.dictionaryDialog.openCorrections = true;
+    h.form.chooseDictionary();
+    const std::string file = h.cacheFolder.file("corrections.tsv");
+    EXPECT_EQ(h.shell.opened, std::vector<std::string>{file});
+    EXPECT_EQ(h.dictionaryDialog.checked, "No corrections yet. They are kept in " + file + ".");
+    EXPECT_TRUE(readFile(file).starts_with("# "));
+
+    h.form.wordList().append("fire");
+    h.documents.pages["https://www.merriam-webster.com/dictionary/fire"] = {
+        "<div class=\"headword\"><h2>fire</h2></div>", 0, std::nullopt};
+    h.form.startSplitting();
+    h.input.edits = {"fi·re"};
+    h.form.correctSplit(0);
+    h.dictionaryDialog.openCorrections = false;
+    const TempFolder theirs;
+    h.dictionaryDialog.importPath = theirs.write("theirs.tsv", "fire\tfire\npoem\tpo·em\nnot one\n");
+    h.form.chooseDictionary();
+    EXPECT_EQ(h.dictionaryDialog.checked,
+              "Imported 1 correction. 1 differs from yours and was skipped: yours is kept. 1 line was not a "
+              "correction. 2 corrections in " +
+                  file + ".");
+}
+
 TEST(WindowCommands, AHostThatIsNotSchemeHostAndPortIsNamedAtStartAndRefusedInTheDialog)
 {
     Harness h;

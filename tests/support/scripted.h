@@ -212,6 +212,9 @@ public:
         shown.push_back(current);
         if (checkHost) checked = actions.check(*checkHost);
         if (forget) checked = actions.forgetSavedLookups();
+        if (openCorrections) checked = actions.openCorrections();
+        if (importPath) checked = actions.importCorrections(*importPath);
+        corrections = actions.describeCorrections();
         if (firstAnswers.empty()) return answer;
         const std::optional<DictionarySetting> first = firstAnswers.front();
         firstAnswers.pop_front();
@@ -220,8 +223,11 @@ public:
     std::deque<std::optional<DictionarySetting>> firstAnswers; // given before `answer`, once each
     std::optional<DictionarySetting> answer;
     std::optional<std::string> checkHost;
-    bool forget = false; // presses "Forget saved lookups"
-    std::string checked; // what the pressed button answered
+    bool forget = false;                   // presses "Forget saved lookups"
+    bool openCorrections = false;          // presses "Open Corrections File"
+    std::optional<std::string> importPath; // imports this file
+    std::string corrections;               // what the dialog says of the corrections file
+    std::string checked;                   // what the pressed button answered
     std::vector<DictionarySetting> shown;
 };
 
