@@ -1,5 +1,7 @@
 #include "common/case_fold.h"
 
+#include "common/utf8.h"
+
 namespace kestrova {
 
 namespace {
@@ -23,20 +25,6 @@ char32_t foldCodePoint(char32_t c)
     if (c >= 0x410 && c <= 0x42F) return c + 0x20;
     if (c >= 0x400 && c <= 0x40F) return c + 0x50;
     return c;
-}
-
-void append(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The code point of a two- or three-byte sequence at `at`, and its length; 0 when it is none.
@@ -74,7 +62,7 @@ std::string foldCase(std::string_view text)
             out += text[i++];
             continue;
         }
-        append(out, foldCodePoint(c));
+        utf8::appendCodePoint(out, foldCodePoint(c));
         i += length;
     }
     return out;

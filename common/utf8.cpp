@@ -15,7 +15,9 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-void append(std::string& out, char32_t c)
+} // namespace
+
+void appendCodePoint(std::string& out, char32_t c)
 {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -33,8 +35,6 @@ void append(std::string& out, char32_t c)
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
-
-} // namespace
 
 std::size_t length(std::string_view text)
 {
@@ -99,9 +99,9 @@ std::string fromWindows1252(std::string_view bytes)
     out.reserve(bytes.size() + bytes.size() / 8);
     for (unsigned char c : bytes) {
         if (c >= 0x80 && c < 0xA0 && kHighControls[c - 0x80] != 0) {
-            append(out, kHighControls[c - 0x80]);
+            appendCodePoint(out, kHighControls[c - 0x80]);
         } else {
-            append(out, c);
+            appendCodePoint(out, c);
         }
     }
     return out;
@@ -124,7 +124,7 @@ std::string fromUtf16(std::string_view bytes, bool littleEndian)
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
         }
-        append(out, c);
+        appendCodePoint(out, c);
     }
     return out;
 }

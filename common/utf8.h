@@ -12,6 +12,9 @@ namespace kestrova::utf8 {
 std::size_t length(std::string_view text);
 
 bool isValid(std::string_view bytes);
+
+// Appends the code point as UTF-8.
+void appendCodePoint(std::string& out, char32_t c);
 // Where the first byte that is not UTF-8 stands; nothing for valid UTF-8.
 std::optional<std::size_t> firstInvalid(std::string_view bytes);
 
