@@ -1,13 +1,15 @@
 // compile_lexicon: builds the offline dictionary's lexicon file from the CMU Pronouncing Dictionary in
 // Festival's syllabified form (Debian's festlex-cmu). Run at build time:
 //
-//   compile_lexicon cmudict-0.4.out syllables.lex
+//   compile_lexicon cmudict-0.4.out cmudict-0.7b.js syllables.lex
 //
 // Per word it keeps the syllable count of the word's first entry (where a word has several, the first
 // is the one Festival lists first) and how many syllables each vowel group gives. It learns the odds of
 // the vowel-group contexts from the same words by expectation maximisation: a group's share is unseen,
 // only the word's total is known, so each round spreads the total over the groups as the last round's
-// odds suggest.
+// odds suggest. From the CMU Pronouncing Dictionary 0.7b (the npm package cmu-pronouncing-dictionary,
+// whose index.js lists `"word": "PHONES",` a line) it keeps the primary stress and the pronunciation in
+// IPA, where 0.7b has as many syllables as the count: 0.4 marks every stressed syllable alike.
 
 #include "lookup/offline/lexicon_file.h"
 #include "lookup/offline/vowel_groups.h"
@@ -205,32 +207,143 @@ std::uint32_t closedSyllables(const Word& word, const std::vector<VowelGroup>& g
     return closed;
 }
 
+// ARPAbet to IPA; AH and ER by stress.
+std::string ipaOf(const std::string& phone, char stress)
+{
+    static const std::map<std::string, std::string> kIpa = {
+        {"AA", "ɑ"}, {"AE", "æ"},  {"AO", "ɔ"},  {"AW", "aʊ"}, {"AY", "aɪ"}, {"B", "b"}, {"CH", "tʃ"},
+        {"D", "d"},  {"DH", "ð"},  {"EH", "ɛ"},  {"EY", "eɪ"}, {"F", "f"},   {"G", "ɡ"}, {"HH", "h"},
+        {"IH", "ɪ"}, {"IY", "i"},  {"JH", "dʒ"}, {"K", "k"},   {"L", "l"},   {"M", "m"}, {"N", "n"},
+        {"NG", "ŋ"}, {"OW", "oʊ"}, {"OY", "ɔɪ"}, {"P", "p"},   {"R", "r"},   {"S", "s"}, {"SH", "ʃ"},
+        {"T", "t"},  {"TH", "θ"},  {"UH", "ʊ"},  {"UW", "u"},  {"V", "v"},   {"W", "w"}, {"Y", "j"},
+        {"Z", "z"},  {"ZH", "ʒ"}};
+    if (phone == "AH") return stress == '0' ? "ə" : "ʌ";
+    if (phone == "ER") return stress == '0' ? "ɚ" : "ɝ";
+    const auto found = kIpa.find(phone);
+    return found == kIpa.end() ? std::string() : found->second;
+}
+
+// Consonants that may begin an English syllable together; single consonants but NG all may.
+bool isOnset(const std::vector<std::string>& consonants)
+{
+    static const std::set<std::string> kClusters = {
+        "P L",  "P R",   "B L",   "B R",   "F L",   "F R",   "K L",   "K R",  "G L", "G R", "T R",
+        "D R",  "TH R",  "SH R",  "S P",   "S T",   "S K",   "S M",   "S N",  "S L", "S W", "S F",
+        "K W",  "G W",   "T W",   "D W",   "TH W",  "P Y",   "B Y",   "F Y",  "K Y", "M Y", "V Y",
+        "HH Y", "S P L", "S P R", "S T R", "S K R", "S K W", "S K Y", "S P Y"};
+    if (consonants.size() == 1) return consonants[0] != "NG";
+    std::string joined;
+    for (const std::string& c : consonants) joined += (joined.empty() ? "" : " ") + c;
+    return kClusters.count(joined) > 0;
+}
+
+struct Spoken {
+    int stress = 0; // the primary, from 1
+    int syllables = 0;
+    std::string ipa;
+};
+
+// A 0.7b pronunciation in syllables: each vowel a nucleus, the consonants between two going to the later
+// as far as they may begin a syllable; "ˈ" and "ˌ" before the stressed ones, "." between.
+Spoken spokenOf(const std::string& phones)
+{
+    std::vector<std::string> units;
+    std::vector<char> stresses; // 0 for a consonant
+    std::size_t at = 0;
+    while (at < phones.size()) {
+        const std::size_t end = std::min(phones.find(' ', at), phones.size());
+        std::string unit = phones.substr(at, end - at);
+        const char digit =
+            !unit.empty() && std::isdigit(static_cast<unsigned char>(unit.back())) ? unit.back() : 0;
+        if (digit) unit.pop_back();
+        if (!unit.empty()) {
+            units.push_back(unit);
+            stresses.push_back(digit);
+        }
+        at = end + 1;
+    }
+    std::vector<std::size_t> nuclei;
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (stresses[i]) nuclei.push_back(i);
+    Spoken spoken;
+    spoken.syllables = static_cast<int>(nuclei.size());
+    if (nuclei.empty()) return spoken;
+    std::vector<std::size_t> starts{0};
+    for (std::size_t n = 1; n < nuclei.size(); ++n) {
+        std::size_t start = nuclei[n];
+        while (start - 1 > nuclei[n - 1] &&
+               isOnset(std::vector<std::string>(units.begin() + static_cast<std::ptrdiff_t>(start - 1),
+                                                units.begin() + static_cast<std::ptrdiff_t>(nuclei[n]))))
+            --start;
+        starts.push_back(start);
+    }
+    for (std::size_t n = 0; n < nuclei.size(); ++n) {
+        const char stress = stresses[nuclei[n]];
+        if (stress == '1' && spoken.stress == 0) spoken.stress = static_cast<int>(n) + 1;
+        spoken.ipa += n == 0 ? "" : ".";
+        spoken.ipa += stress == '1' ? "ˈ" : stress == '2' ? "ˌ" : "";
+        const std::size_t end = n + 1 < starts.size() ? starts[n + 1] : units.size();
+        for (std::size_t i = starts[n]; i < end; ++i) {
+            const std::string ipa = ipaOf(units[i], stresses[i]);
+            if (ipa.empty()) return {};
+            spoken.ipa += ipa;
+        }
+    }
+    return spoken;
+}
+
+// The first pronunciation of each word of 0.7b's index.js.
+std::unordered_map<std::string, std::string> readPronunciations(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    std::unordered_map<std::string, std::string> words;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t open = line.find('"');
+        const std::size_t close = line.find("\": \"", open + 1);
+        const std::size_t end = line.rfind('"');
+        if (open == std::string::npos || close == std::string::npos || end <= close + 4) continue;
+        words.emplace(line.substr(open + 1, close - open - 1), line.substr(close + 4, end - close - 4));
+    }
+    if (words.empty()) throw std::runtime_error(path + " holds no pronunciations");
+    return words;
+}
+
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::cerr << "usage: compile_lexicon CMUDICT.out LEXICON\n";
+    if (argc != 4) {
+        std::cerr << "usage: compile_lexicon CMUDICT-0.4.out CMUDICT-0.7b.js LEXICON\n";
         return 2;
     }
     try {
         const std::vector<Word> words = readLexicon(argv[1]);
+        const std::unordered_map<std::string, std::string> pronunciations = readPronunciations(argv[2]);
+        std::vector<Spoken> spoken(words.size());
         const LearntCounts learnt = learn(words);
         LexiconContents contents;
-        for (const Word& word : words) {
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            const Word& word = words[w];
+            if (const auto said = pronunciations.find(word.letters); said != pronunciations.end()) {
+                spoken[w] = spokenOf(said->second);
+                if (spoken[w].syllables != word.syllables) spoken[w] = {};
+            }
             const std::vector<VowelGroup> groups = vowelGroups(word.letters);
             std::vector<GroupCounts> odds;
             for (const VowelGroup& g : groups) odds.push_back(groupOdds(learnt, word.letters, g));
             std::vector<int> shares = likeliestShares(odds, groups, word.syllables);
             const std::uint32_t closed = closedSyllables(word, groups, shares);
-            contents.words.push_back({word.letters, {word.syllables, std::move(shares), closed}});
+            contents.words.push_back(
+                {word.letters, {word.syllables, std::move(shares), closed, spoken[w].stress, spoken[w].ipa}});
         }
         contents.contexts.assign(learnt.table.begin(), learnt.table.end());
         std::sort(contents.contexts.begin(), contents.contexts.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         contents.clusters = wordEdgeClusters(words);
         const std::string bytes = lexiconFileBytes(contents);
-        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+        std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[2]);
+        if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[3]);
         std::cerr << "compile_lexicon: " << words.size() << " words, " << bytes.size() << " bytes\n";
         return 0;
     } catch (const std::exception& failure) {

@@ -13,6 +13,7 @@ namespace kestrova {
 namespace {
 
 constexpr std::uint32_t kMostStoredGroups = 7;
+constexpr std::uint32_t kNoPronunciation = 0xFFFFFFFF;
 constexpr double kCountScale = 8; // counts are stored in eighths
 
 std::uint64_t fnv64(std::string_view bytes)
@@ -123,12 +124,20 @@ std::uint64_t wordKey(std::string_view word)
 std::string lexiconFileBytes(const LexiconContents& contents)
 {
     std::vector<std::uint64_t> wordKeys, clusterKeys;
-    std::vector<std::uint32_t> entries, contextKeys;
+    std::vector<std::uint32_t> entries, contextKeys, spoken;
+    std::string pronunciations;
     std::vector<StoredCounts> counts;
     std::vector<std::uint8_t> places;
     for (const auto& [word, entry] : contents.words) {
         wordKeys.push_back(wordKey(word));
         entries.push_back(packEntry(entry));
+        const bool said = !entry.pronunciation.empty() && entry.pronunciation.size() <= 255;
+        spoken.push_back(said ? static_cast<std::uint32_t>(pronunciations.size()) : kNoPronunciation);
+        if (said) {
+            pronunciations += static_cast<char>(std::clamp(entry.stress, 0, 255));
+            pronunciations += static_cast<char>(entry.pronunciation.size());
+            pronunciations += entry.pronunciation;
+        }
     }
     for (const auto& [key, groupCounts] : contents.contexts) {
         contextKeys.push_back(key);
@@ -144,10 +153,16 @@ std::string lexiconFileBytes(const LexiconContents& contents)
     header.wordSlots = slotsFor(wordKeys.size());
     header.contextSlots = slotsFor(contextKeys.size());
     header.clusterSlots = slotsFor(clusterKeys.size());
+    header.spokenBytes = static_cast<std::uint32_t>(pronunciations.size());
     std::string body;
     writeTable(body, wordKeys, entries, header.wordSlots);
+    std::vector<std::uint32_t> spokenColumn(header.wordSlots, kNoPronunciation);
+    const std::vector<std::size_t> wordPlaces = placeKeys(wordKeys, header.wordSlots);
+    for (std::size_t i = 0; i < wordPlaces.size(); ++i) spokenColumn[wordPlaces[i]] = spoken[i];
+    for (std::uint32_t offset : spokenColumn) put(body, offset);
     writeTable(body, contextKeys, counts, header.contextSlots);
     writeTable(body, clusterKeys, places, header.clusterSlots);
+    body += pronunciations;
     header.bodyBytes = body.size();
     header.checksum = fnv64(body);
     std::string out;
@@ -187,7 +202,7 @@ LexiconFile LexiconFile::fromBytes(std::string bytes, const std::string& name)
     if (header.version != kLexiconVersion) corrupt(name, "is of another version");
     if (header.wordSlots == 0 || header.contextSlots == 0 || header.clusterSlots == 0)
         corrupt(name, "has an empty table");
-    const std::uint64_t expected = std::uint64_t{header.wordSlots} * (8 + 4) +
+    const std::uint64_t expected = std::uint64_t{header.wordSlots} * (8 + 4 + 4) + header.spokenBytes +
                                    std::uint64_t{header.contextSlots} * (4 + sizeof(StoredCounts)) +
                                    std::uint64_t{header.clusterSlots} * (8 + 1);
     if (header.bodyBytes != expected || bytes.size() - sizeof header != expected)
@@ -202,8 +217,12 @@ LexiconFile LexiconFile::fromBytes(std::string bytes, const std::string& name)
         return t;
     };
     file.m_words = table(header.wordSlots, 8, 4);
+    file.m_spokenColumnAt = at;
+    at += std::size_t{header.wordSlots} * 4;
     file.m_contexts = table(header.contextSlots, 4, sizeof(StoredCounts));
     file.m_clusters = table(header.clusterSlots, 8, 1);
+    file.m_spokenAt = at;
+    file.m_spokenBytes = header.spokenBytes;
     file.m_bytes = std::move(bytes);
     return file;
 }
@@ -231,7 +250,16 @@ std::optional<LexiconEntry> LexiconFile::find(std::string_view lowerCaseWord) co
 {
     const std::optional<std::size_t> slot = slotOf(m_words, wordKey(lowerCaseWord));
     if (!slot) return std::nullopt;
-    return unpackEntry(read<std::uint32_t>(m_words.valuesAt + *slot * 4));
+    LexiconEntry entry = unpackEntry(read<std::uint32_t>(m_words.valuesAt + *slot * 4));
+    // A pronunciation that would reach past the file's own is none.
+    const std::uint32_t offset = read<std::uint32_t>(m_spokenColumnAt + *slot * 4);
+    if (offset == kNoPronunciation || std::size_t{offset} + 2 > m_spokenBytes) return entry;
+    const std::size_t at = m_spokenAt + offset;
+    const auto length = static_cast<unsigned char>(m_bytes[at + 1]);
+    if (std::size_t{offset} + 2 + length > m_spokenBytes) return entry;
+    entry.stress = static_cast<unsigned char>(m_bytes[at]);
+    entry.pronunciation = std::string_view(m_bytes).substr(at + 2, length);
+    return entry;
 }
 
 std::optional<GroupCounts> LexiconFile::counts(std::uint32_t key) const

@@ -2,13 +2,16 @@
 // The offline dictionary's data, one binary file compiled from the pronouncing lexicon at build time
 // (tools/compile_lexicon). It holds, per word, how many syllables it has and how many each of its
 // vowel groups gives; the learnt counts of the vowel-group contexts; and which consonant clusters
-// begin and end English words. Loading it is one read and a checksum: there is nothing to parse.
+// begin and end English words; and each word's primary stress and pronunciation, as the CMU Pronouncing
+// Dictionary 0.7b gives them. Loading it is one read and a checksum: there is nothing to parse.
 //
 // Layout (little-endian): the header, then four open-addressing tables, each an array of keys
 // (0 = empty slot) followed by an array of values of the same length:
-//   words:    64-bit key of the lower-case word  ->  32-bit entry (see LexiconEntry)
+//   words:    64-bit key of the lower-case word  ->  32-bit entry (see LexiconEntry), and a third column:
+//             32-bit offset of its pronunciation in the pronunciations (all ones: none)
 //   contexts: 32-bit context key                 ->  3 x 16-bit counts, in eighths
 //   clusters: 64-bit key of a consonant cluster  ->  8-bit flags (1: begins words, 2: ends words)
+// then the pronunciations: for each, a byte of primary stress, a byte of length, and the IPA text.
 
 #include "lookup/offline/vowel_groups.h"
 
@@ -21,7 +24,7 @@
 namespace kestrova {
 
 inline constexpr char kLexiconMagic[8] = {'K', 'S', 'T', 'R', 'V', 'L', 'E', 'X'};
-inline constexpr std::uint32_t kLexiconVersion = 2;
+inline constexpr std::uint32_t kLexiconVersion = 3;
 
 struct LexiconHeader {
     char magic[8];
@@ -29,6 +32,8 @@ struct LexiconHeader {
     std::uint32_t wordSlots;
     std::uint32_t contextSlots;
     std::uint32_t clusterSlots;
+    std::uint32_t spokenBytes; // the pronunciations, after the tables
+    std::uint32_t reserved;
     std::uint64_t bodyBytes;
     std::uint64_t checksum; // FNV-1a of the body
 };
@@ -39,6 +44,9 @@ struct LexiconEntry {
     int syllables = 0;
     std::vector<int> shares;  // empty: not stored
     std::uint32_t closed = 0; // bit k: syllable k, from 0
+    int stress = 0;           // the primary stressed syllable, from 1; 0: unknown
+    std::string_view pronunciation =
+        {}; // IPA, "." between syllables, ˈ and ˌ before stressed ones; in the file
 };
 
 inline constexpr int kMostClosedSyllables = 9;
@@ -79,6 +87,9 @@ private:
 
     std::string m_bytes;
     Table m_words, m_contexts, m_clusters;
+    std::size_t m_spokenColumnAt = 0;
+    std::size_t m_spokenAt = 0;
+    std::size_t m_spokenBytes = 0;
 };
 
 } // namespace kestrova

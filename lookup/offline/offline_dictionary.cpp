@@ -156,6 +156,8 @@ OfflineSplitter::SpokenSyllables OfflineSplitter::syllablesOf(std::string_view l
         SpokenSyllables known{entry->syllables, std::move(entry->shares)};
         known.inLexicon = true;
         known.closed = entry->closed;
+        known.stress = entry->stress;
+        known.pronunciation = entry->pronunciation;
         if (known.shares.size() != groups.size()) known.shares.clear();
         return known;
     }
@@ -173,6 +175,7 @@ OfflineSplitter::SpokenSyllables OfflineSplitter::syllablesOf(std::string_view l
 
 void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) const
 {
+    const bool firstWord = result.split.empty();
     const auto [stem, ending, adds] = apostropheEnding(spelling);
     const WordLetters word = readLetters(stem);
     if (word.letters.empty()) {
@@ -203,6 +206,10 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     const bool addsSyllable = (adds == Ending::Adds::AfterHiss && endsInHiss(word.letters)) ||
                               (adds == Ending::Adds::AfterConsonant && !isVowelLetter(word.letters.back()));
     result.count += syllables.count + (addsSyllable ? 1 : 0);
+    // The lexicon's pronunciation is a single word's, as it is written: a phrase or an ending has none.
+    const bool asListed = firstWord && ending.empty() && syllables.stress > 0;
+    result.stress = asListed ? std::optional<int>(syllables.stress) : std::nullopt;
+    result.pronunciation = asListed ? std::string(syllables.pronunciation) : std::string();
 }
 
 std::optional<Syllables> OfflineSplitter::split(std::string_view word) const

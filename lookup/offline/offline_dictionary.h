@@ -41,6 +41,8 @@ private:
         int compoundAt = -1;     // where two lexicon words meet
         bool inLexicon = false;
         std::uint32_t closed = 0; // see LexiconEntry
+        int stress = 0;
+        std::string_view pronunciation = {};
     };
 
     void splitWord(std::string_view spelling, Syllables& result) const;

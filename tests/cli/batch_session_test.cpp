@@ -365,7 +365,7 @@ TEST(BatchSession, AWordGivenAsItStandsLosesControlCharactersAndFormulaFieldsSta
     Batch batch;
     EXPECT_EQ(batch.run({"--offline", "--format", "csv", "-w", "ba\x1B\u202Eby", "-w", "=1+1"}), 0);
     EXPECT_EQ(batch.output.str(), "word,split,syllables,status,reason,pieces,stress,pronunciation,source\r\n"
-                                  "baby,ba·by,2,found,,2,,,lexicon\r\n"
+                                  "baby,ba·by,2,found,,2,1,ˈbeɪ.bi,lexicon\r\n"
                                   "'=1+1,,,not-found,,,,,\r\n");
 }
 

@@ -84,6 +84,21 @@ TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
     EXPECT_FALSE(offline().splitter.split(""));
 }
 
+// The primary stress and the pronunciation are 0.7b's, where a single word is listed as it is written.
+TEST(OfflineDictionary, AListedWordHasItsPrimaryStressAndPronunciation)
+{
+    const auto said = [](const char* word) {
+        const std::optional<Syllables> result = offline().splitter.split(word);
+        return std::pair{result->stress.value_or(0), result->pronunciation};
+    };
+    EXPECT_EQ(said("dictionary"), (std::pair{1, std::string("ˈdɪk.ʃə.ˌnɛ.ri")}));
+    EXPECT_EQ(said("Evolution"), (std::pair{3, std::string("ˌɛ.və.ˈlu.ʃən")}))
+        << "the primary, not the first";
+    EXPECT_EQ(said("New Hampshire"), (std::pair{0, std::string()})) << "a phrase";
+    EXPECT_EQ(said("James's"), (std::pair{0, std::string()})) << "an ending";
+    EXPECT_EQ(said("zorbliting"), (std::pair{0, std::string()})) << "a guess";
+}
+
 TEST(OfflineDictionary, OnsetRulesAloneWithoutPatterns)
 {
     const auto breaks = [](std::string_view letters) {
