@@ -131,6 +131,20 @@ int OfflineSplitter::suffixAt(std::string_view letters) const
     return 0;
 }
 
+// Where a prefix meets a word the lexicon knows: "dis·ponge", "un·think·ing", "su·per·in·duce". 0 when
+// there is none.
+int OfflineSplitter::prefixEnd(std::string_view letters) const
+{
+    static constexpr std::string_view kPrefixes[] = {"counter", "super", "inter", "under", "over", "anti",
+                                                     "semi",    "trans", "fore",  "out",   "dis",  "mis",
+                                                     "non",     "sub",   "un",    "re",    "in"};
+    for (std::string_view prefix : kPrefixes) {
+        if (!letters.starts_with(prefix) || letters.size() < prefix.size() + 3) continue;
+        if (m_lexicon.find(letters.substr(prefix.size()))) return static_cast<int>(prefix.size());
+    }
+    return 0;
+}
+
 // A short word that cannot be said as it is spelt is read letter by letter ("atm", "ncaa" is not).
 std::optional<int> OfflineSplitter::spelledOut(std::string_view letters,
                                                const std::vector<VowelGroup>& groups) const
@@ -195,6 +209,7 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
         hints.patterns = m_patterns->breaksAfter(word.letters);
     if (syllables.compoundAt > 0) hints.boundaries.push_back(syllables.compoundAt);
     if (const int suffix = suffixAt(word.letters); suffix > 0) hints.boundaries.push_back(suffix);
+    if (const int prefix = prefixEnd(word.letters); prefix > 0) hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;
     std::size_t from = 0;
     for (int at : syllableBreaks(word.letters, groups, syllables.shares, hints)) {

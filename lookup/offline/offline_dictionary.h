@@ -50,6 +50,7 @@ private:
     std::optional<SpokenSyllables> compound(std::string_view letters) const;
     std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;
     int suffixAt(std::string_view letters) const;
+    int prefixEnd(std::string_view letters) const;
 
     const LexiconFile& m_lexicon;
     const Hyphenator* m_patterns;
