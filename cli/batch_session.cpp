@@ -342,7 +342,8 @@ bool writesRecords(OutputFormat format)
     return format == OutputFormat::Tsv || format == OutputFormat::Csv || format == OutputFormat::Json;
 }
 
-// The words whose lookups ended the run: a termination signal, the summary, and pages that all failed.
+// The end of a run before its output is written: the exit status when a signal stopped it or not one page
+// loaded (the output file left as it was); the summary lines either way.
 std::optional<int> runEnding(const SplitOptions& options, BatchServices& services, BatchStreams& streams,
                              BatchOutput& output, const LookupSummary& summary)
 {
