@@ -342,8 +342,8 @@ bool writesRecords(OutputFormat format)
     return format == OutputFormat::Tsv || format == OutputFormat::Csv || format == OutputFormat::Json;
 }
 
-// The end of a run before its output is written: the exit status when a signal stopped it or not one page
-// loaded (the output file left as it was); the summary lines either way.
+// The end of a run before its output is written: a signal that stopped it gives its status at once;
+// otherwise the summary lines, then status 1 when not one page loaded (the output file left as it was).
 std::optional<int> runEnding(const SplitOptions& options, BatchServices& services, BatchStreams& streams,
                              BatchOutput& output, const LookupSummary& summary)
 {
