@@ -2,6 +2,7 @@
 // box, with the rows of the words already done kept.
 
 #include "backends/qt_core/qt_settings.h"
+#include "bench/private_home.h"
 #include "bench/server_process.h"
 #include "gui/desktop_program.h"
 #include "gui/list_control.h"
@@ -30,11 +31,8 @@ int main(int argc, char* argv[])
             r.set_content(testing::headwordPage("slow"), "text/html");
         });
     });
-    char folder[] = "/tmp/kestrova-escape-XXXXXX";
-    if (!mkdtemp(folder)) return 1;
-    setenv("XDG_CONFIG_HOME", folder, 1);
-    setenv("XDG_CACHE_HOME", folder, 1); // saved lookups of its own
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string folder = kestrova::usePrivateHome("escape");
+    if (folder.empty()) return 1;
     QApplication application(argc, argv);
     {
         QtSettings settings;

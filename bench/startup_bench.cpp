@@ -2,6 +2,7 @@
 // a fresh settings folder (no word list, no splash picture). The connectivity check runs once the
 // window is on screen, so it is not part of this time.
 
+#include "bench/private_home.h"
 #include "gui/desktop_program.h"
 
 #include <QApplication>
@@ -52,15 +53,12 @@ int main(int argc, char* argv[])
 {
     const double beforeMain = secondsSinceProcessStart();
     auto start = std::chrono::steady_clock::now();
-    char folder[] = "/tmp/kestrova-startup-XXXXXX";
-    if (!mkdtemp(folder)) return 1;
-    setenv("XDG_CONFIG_HOME", folder, 1);
-    setenv("XDG_CACHE_HOME", folder, 1); // saved lookups of its own
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string folder = kestrova::usePrivateHome("startup");
+    if (folder.empty()) return 1;
     // KESTROVA_BENCH_LIST_MB: a word list of so many megabytes in the settings, as a long session leaves.
     if (const char* megabytes = std::getenv("KESTROVA_BENCH_LIST_MB")) {
-        std::filesystem::create_directories(std::string(folder) + "/Orvanta");
-        std::ofstream settings(std::string(folder) + "/Orvanta/Kestrova.conf", std::ios::binary);
+        std::filesystem::create_directories(folder + "/Orvanta");
+        std::ofstream settings(folder + "/Orvanta/Kestrova.conf", std::ios::binary);
         settings << "[Kestrova]\nZip%20Codes=";
         const std::size_t words = static_cast<std::size_t>(std::atof(megabytes) * 1e6 / 8);
         for (std::size_t i = 0; i < words; ++i) settings << "word" << (i % 1000 + 100) << ';';

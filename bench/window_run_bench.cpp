@@ -2,6 +2,7 @@
 // the closing box, and how responsive the window stays meanwhile (the longest time between two passes of
 // its event loop). The closing box is answered as it comes up.
 
+#include "bench/private_home.h"
 #include "gui/desktop_program.h"
 #include "gui/list_control.h"
 #include "gui/window_layout.h"
@@ -20,11 +21,8 @@
 int main(int argc, char* argv[])
 {
     constexpr int kWords = 100'000;
-    char folder[] = "/tmp/kestrova-window-run-XXXXXX";
-    if (!mkdtemp(folder)) return 1;
-    setenv("XDG_CONFIG_HOME", folder, 1);
-    setenv("XDG_CACHE_HOME", folder, 1); // saved lookups of its own
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string folder = kestrova::usePrivateHome("window-run");
+    if (folder.empty()) return 1;
     QApplication application(argc, argv);
     {
         kestrova::QtSettings settings;

@@ -163,9 +163,11 @@ bool readWords(const SplitOptions& options, const WordsTo& to, BatchStreams& str
         cleaned.push_back(cleanText(word, kLongestWordBytes).value_or(std::string()));
     std::vector<std::string_view> given(cleaned.begin(), cleaned.end());
     if (!given.empty() && to.batches) to.batches(given);
-    std::string givenLines;
-    for (std::string_view word : given) (givenLines += word) += '\n';
-    if (!given.empty() && to.lines) to.lines(givenLines);
+    if (!given.empty() && to.lines) {
+        std::string lines;
+        for (std::string_view word : given) (lines += word) += '\n';
+        to.lines(lines);
+    }
     std::vector<std::string> files = options.files;
     if (files.empty()) files.push_back("-");
     bool good = true;
