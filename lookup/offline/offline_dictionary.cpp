@@ -145,6 +145,17 @@ int OfflineSplitter::prefixEnd(std::string_view letters) const
     return 0;
 }
 
+// How many syllables each group most likely gives when they add up to `count`: none when one each does,
+// or no choice does.
+std::vector<int> OfflineSplitter::sharesOf(std::string_view letters, const std::vector<VowelGroup>& groups,
+                                           int count) const
+{
+    if (static_cast<int>(groups.size()) == count) return {};
+    std::vector<GroupCounts> odds;
+    for (const VowelGroup& group : groups) odds.push_back(groupOdds(m_lexicon, letters, group));
+    return likeliestShares(odds, groups, count);
+}
+
 // A short word that cannot be said as it is spelt is read letter by letter ("atm", "ncaa" is not).
 std::optional<int> OfflineSplitter::spelledOut(std::string_view letters,
                                                const std::vector<VowelGroup>& groups) const
@@ -196,13 +207,18 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
         result.split += spelling;
         return;
     }
-    const std::vector<VowelGroup> groups = vowelGroups(word.letters);
+    std::vector<VowelGroup> groups = vowelGroups(word.letters);
     SpokenSyllables syllables = syllablesOf(word.letters, groups);
     if (!syllables.inLexicon) result.source = CountSource::Guess;
     if (syllables.shares.empty() && !groups.empty() && syllables.count != static_cast<int>(groups.size())) {
-        std::vector<GroupCounts> odds;
-        for (const VowelGroup& group : groups) odds.push_back(groupOdds(m_lexicon, word.letters, group));
-        syllables.shares = likeliestShares(odds, groups, syllables.count);
+        syllables.shares = sharesOf(word.letters, groups, syllables.count);
+        // A count the groups cannot hold has a y said as a vowel ("dry·er", "my·o·pi·a").
+        std::vector<VowelGroup> withY = vowelGroups(word.letters, YAfterConsonant::Vowel);
+        if (syllables.shares.empty() && withY.size() > groups.size()) {
+            syllables.shares = sharesOf(word.letters, withY, syllables.count);
+            if (!syllables.shares.empty() || static_cast<int>(withY.size()) == syllables.count)
+                groups = std::move(withY);
+        }
     }
     BreakHints hints;
     if (m_patterns && word.letters.find('*') == std::string::npos)

@@ -19,9 +19,17 @@ bool yBeforeIng(std::string_view w, std::size_t i)
     return w[i] == 'y' && w.substr(i + 1, 3) == "ing";
 }
 
-// A y before a plain vowel is a consonant ("yes", "beyond") unless a vowel comes before it, or "ing" after.
-bool startsGroup(std::string_view w, std::size_t i)
+// A y between a consonant and a vowel, which some words say as a vowel ("dry·er", "em·bry·o").
+bool yAfterConsonant(std::string_view w, std::size_t i)
 {
+    return w[i] == 'y' && i > 0 && !isVowelLetter(w[i - 1]) && i + 1 < w.size() && isPlainVowel(w[i + 1]);
+}
+
+// A y before a plain vowel is a consonant ("yes", "beyond") unless a vowel comes before it, or "ing" after,
+// or every y after a consonant is a vowel.
+bool startsGroup(std::string_view w, std::size_t i, bool everyY)
+{
+    if (everyY && yAfterConsonant(w, i)) return true;
     if (!isVowelLetter(w[i])) return false;
     const bool yBeforeVowel = w[i] == 'y' && i + 1 < w.size() && isPlainVowel(w[i + 1]);
     return !(yBeforeVowel && (i == 0 || !isVowelLetter(w[i - 1])) && !yBeforeIng(w, i));
@@ -29,9 +37,9 @@ bool startsGroup(std::string_view w, std::size_t i)
 
 // Whether the group that reached letter j goes on with it: a vowel, but not a y that begins a syllable
 // ("be·yond") nor the i after the y of "-ying".
-bool extendsGroup(std::string_view w, std::size_t j)
+bool extendsGroup(std::string_view w, std::size_t j, bool everyY)
 {
-    if (!isVowelLetter(w[j])) return false;
+    if (!isVowelLetter(w[j]) || (everyY && yAfterConsonant(w, j - 1))) return false;
     if (w[j] == 'y' && j + 1 < w.size() && isPlainVowel(w[j + 1])) return yBeforeIng(w, j);
     return !yBeforeIng(w, j - 1);
 }
@@ -71,17 +79,18 @@ std::uint32_t contextKey(std::string_view letters, VowelGroup g, int before, int
 
 } // namespace
 
-std::vector<VowelGroup> vowelGroups(std::string_view w)
+std::vector<VowelGroup> vowelGroups(std::string_view w, YAfterConsonant y)
 {
+    const bool everyY = y == YAfterConsonant::Vowel;
     std::vector<VowelGroup> groups;
     std::size_t i = 0;
     while (i < w.size()) {
-        if (!startsGroup(w, i)) {
+        if (!startsGroup(w, i, everyY)) {
             ++i;
             continue;
         }
         std::size_t j = i + 1;
-        while (j < w.size() && extendsGroup(w, j)) ++j;
+        while (j < w.size() && extendsGroup(w, j, everyY)) ++j;
         groups.push_back({static_cast<int>(i), static_cast<int>(j)});
         i = j;
     }

@@ -19,7 +19,11 @@ struct VowelGroup {
     int end = 0;   // one past the group's last letter
 };
 
-std::vector<VowelGroup> vowelGroups(std::string_view letters);
+// A y between a consonant and a vowel is a consonant ("law·yer"), or, for a word whose count the usual
+// groups cannot hold, a vowel ("dry·er", "cy·an", "em·bry·o").
+enum class YAfterConsonant { Consonant, Vowel };
+
+std::vector<VowelGroup> vowelGroups(std::string_view letters, YAfterConsonant y = YAfterConsonant::Consonant);
 
 // A group gives 0, 1 or 2 syllables.
 inline constexpr int kMostSyllablesPerGroup = 2;

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Expected{"ASuffixLeavesTheWordItsConsonants", "muller", "mull·er", 2},
                       Expected{"ADroppedEStillCounts", "riding", "rid·ing", 2},
                       Expected{"AConsonantTheSuffixDoubledIsParted", "clubber", "club·ber", 2},
-                      Expected{"APrefixPartsFromTheWordAfterIt", "unthinking", "un·think·ing", 3}),
+                      Expected{"APrefixPartsFromTheWordAfterIt", "unthinking", "un·think·ing", 3},
+                      Expected{"AYSaidAsAVowelIsAPieceOfItsOwn", "embryo", "em·bry·o", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
