@@ -1,9 +1,14 @@
 #include "common/escaped_text.h"
 
+#include <algorithm>
+
 namespace kestrova {
 
 std::string backslashEscaped(std::string_view text, ControlEscape control)
 {
+    const auto plain = [](unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; };
+    if (std::all_of(text.begin(), text.end(), plain))
+        return std::string(text); // most text has nothing to escape
     std::string out;
     out.reserve(text.size());
     for (unsigned char c : text) {

@@ -221,7 +221,8 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
         }
     }
     BreakHints hints;
-    if (m_patterns && word.letters.find('*') == std::string::npos)
+    // A word of one syllable has no break to place.
+    if (m_patterns && syllables.count > 1 && word.letters.find('*') == std::string::npos)
         hints.patterns = m_patterns->breaksAfter(word.letters);
     if (syllables.compoundAt > 0) hints.boundaries.push_back(syllables.compoundAt);
     if (const int suffix = suffixAt(word.letters); suffix > 0) hints.boundaries.push_back(suffix);
