@@ -53,9 +53,10 @@ void LookupCommand::use(const LookupChoice& choice)
     if (m_lookup.running()) return;
     m_choice = {dictionaryHostOrDefault(choice.host), choice.rule, choice.useSavedLookups};
     LookupCache* saved = m_choice.useSavedLookups ? &m_services.savedLookups : nullptr;
-    m_dictionary =
-        dictionaryForHost(m_choice.host, {m_services.pages, m_services.parser, m_choice.rule, {saved, false}},
-                          m_services.programFolder);
+    m_dictionary = dictionaryForHost(
+        m_choice.host,
+        {m_services.pages, m_services.parser, m_choice.rule, {saved, false}, m_services.reading},
+        m_services.programFolder);
 }
 
 void LookupCommand::start(const std::function<bool()>& ended)

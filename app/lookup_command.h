@@ -7,6 +7,7 @@
 #include "lookup/syllable_lookup.h"
 #include "model/result_list.h"
 #include "model/word_list.h"
+#include "platform/background_work.h"
 #include "platform/event_loop.h"
 #include "platform/lookup_cache.h"
 #include "platform/main_window_view.h"
@@ -26,8 +27,9 @@ struct LookupServices {
     const HtmlParser& parser;
     EventLoop& events;
     LookupCache& savedLookups;
-    CorrectionsStore& corrections; // taken before any dictionary
-    std::string programFolder;     // where the offline dictionary's lexicon is looked for
+    CorrectionsStore& corrections;     // taken before any dictionary
+    std::string programFolder;         // where the offline dictionary's lexicon is looked for
+    BackgroundWork* reading = nullptr; // parses the pages off the window's thread; none: parsed here
 };
 
 // The dictionary the runs use: a host ("offline" for the built-in dictionary) and the web dictionary's count.

@@ -10,10 +10,10 @@ WindowCommands::WindowCommands(const WindowServices& s)
       m_files(m_words, m_results,
               {s.dialogs, s.view, s.messages, s.events, s.files, s.clipboard, s.spreadsheet, s.settings},
               m_reporter),
-      m_lookup(
-          m_words, m_results,
-          {s.view, s.messages, s.pages, s.parser, s.events, s.savedLookups, m_corrections, s.programFolder},
-          m_reporter),
+      m_lookup(m_words, m_results,
+               {s.view, s.messages, s.pages, s.parser, s.events, s.savedLookups, m_corrections,
+                s.programFolder, s.reading},
+               m_reporter),
       m_dictionaryChoice({s.dictionaryDialog, s.settings, s.processes, s.probe, s.events, s.messages,
                           s.savedLookups, m_corrections, s.shell}),
       m_correction(m_results, {s.input, s.messages, m_corrections})

@@ -35,8 +35,9 @@ struct WindowServices {
     DictionaryDialog& dictionaryDialog;
     LookupCache& savedLookups; // the web dictionary's pages, kept between runs
     Splash& splash;
-    std::string programFolder;   // without a trailing separator
-    std::string correctionsPath; // the user's corrections file, read and written by both programs
+    std::string programFolder;         // without a trailing separator
+    std::string correctionsPath;       // the user's corrections file, read and written by both programs
+    BackgroundWork* reading = nullptr; // parses the pages off the window's thread; none: parsed here
 };
 
 class WindowCommands {

@@ -317,7 +317,8 @@ public:
                                          {services.pages,
                                           services.parser,
                                           options.count,
-                                          {m_saved.get(), options.savedLookups == SavedLookupUse::Refresh}},
+                                          {m_saved.get(), options.savedLookups == SavedLookupUse::Refresh},
+                                          services.reading},
                                          services.programFolder)),
           m_corrected(m_corrections, *m_dictionary), m_errors(streams.errors)
     {

@@ -2,6 +2,7 @@
 // One run of kestrova-split: read the words, look them up, write the results.
 
 #include "cli/split_options.h"
+#include "platform/background_work.h"
 #include "platform/event_loop.h"
 #include "platform/file_system.h"
 #include "platform/lookup_cache.h"
@@ -38,6 +39,7 @@ struct BatchServices {
     std::string correctionsPath; // the user's corrections file; empty: none
     // Opens the saved lookups, when a web run uses them.
     std::function<std::unique_ptr<LookupCache>()> openSavedLookups = [] { return nullptr; };
+    BackgroundWork* reading = nullptr; // parses the pages beside the transfers; none: parsed in turn
 };
 
 // Returns the exit status: 0 every page loaded, 1 some pages did not, 2 bad input, 128 + N when signal N

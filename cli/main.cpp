@@ -2,6 +2,7 @@
 
 #include "backends/posix/posix_file_system.h"
 #include "backends/posix/termination_signals.h"
+#include "backends/qt_core/qt_background_work.h"
 #include "backends/qt_core/qt_event_loop.h"
 #include "backends/sqlite/sqlite_lookup_cache.h"
 #include "backends/web/gumbo_html_parser.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     web.userAgent = kestrova::userAgent();
     kestrova::WebPageLoader pages(web);
     kestrova::GumboHtmlParser parser;
+    kestrova::QtBackgroundWork reading; // after the parser: its end waits for the parses it runs
     kestrova::QtEventLoop events;
     kestrova::PosixFileSystem files(kestrova::WhileWriting::SignalsHandled);
     kestrova::BatchStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
@@ -68,7 +70,8 @@ int main(int argc, char* argv[])
                                          [&folders] {
                                              return std::make_unique<kestrova::SqliteLookupCache>(
                                                  kestrova::savedLookupsPath(folders));
-                                         }};
+                                         },
+                                         &reading};
         return kestrova::runBatch(options, services, streams);
     } catch (const std::exception& failure) {
         std::cerr << "kestrova-split: " << failure.what() << "\n";

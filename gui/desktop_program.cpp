@@ -42,7 +42,8 @@ DesktopProgram::DesktopProgram(const std::string& programFolder)
                   m_savedLookups,
                   m_splash,
                   programFolder,
-                  correctionsPath(userFoldersFromEnvironment())})
+                  correctionsPath(userFoldersFromEnvironment()),
+                  &m_reading})
 {
     m_window.attach(m_commands);
 }

@@ -3,6 +3,7 @@
 
 #include "app/window_commands.h"
 #include "backends/posix/posix_file_system.h"
+#include "backends/qt_core/qt_background_work.h"
 #include "backends/qt_core/qt_event_loop.h"
 #include "backends/qt_core/qt_process.h"
 #include "backends/qt_core/qt_settings.h"
@@ -44,6 +45,7 @@ private:
     TimeSeededRandom m_random;
     WebPageLoader m_pages;
     GumboHtmlParser m_parser;
+    QtBackgroundWork m_reading; // after the parser: its end waits for the parses it runs
     QtFileDialogs m_dialogs{&m_window};
     QtClipboard m_clipboard;
     QtProgramLauncher m_launcher;

@@ -38,7 +38,7 @@ std::unique_ptr<Dictionary> dictionaryForHost(const std::string& host, WebAccess
     if (const HostError* error = std::get_if<HostError>(&address))
         return std::make_unique<UnusableDictionary>(*error);
     return std::make_unique<WebDictionary>(web.pages, web.parser, std::get<DictionaryAddress>(address),
-                                           web.rule, web.saved);
+                                           web.rule, web.saved, web.reading);
 }
 
 } // namespace kestrova

@@ -22,6 +22,7 @@ struct WebAccess {
     const HtmlParser& parser;
     CountRule rule = CountRule::Spoken;
     SavedLookups saved = {};
+    BackgroundWork* reading = nullptr; // parses the pages off the window's thread; none: parsed here
 };
 
 // The web dictionary loads its pages through `web`; the offline one finds its lexicon beside the

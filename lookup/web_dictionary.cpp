@@ -105,13 +105,13 @@ SavedPage entryOf(const HtmlElement& headword, bool classic)
     return {true, headword.innerText(), pronunciationBeside(headword, classic)};
 }
 
-class PendingPage final : public PendingAnswer {
-public:
-    explicit PendingPage(std::unique_ptr<PageLoad> load) : m_load(std::move(load)) {}
-
-private:
-    std::unique_ptr<PageLoad> m_load;
+// A page loading, then being read; dropping it drops both, and its answer never comes.
+struct PendingPage final : public PendingAnswer {
+    std::unique_ptr<PageLoad> load;
+    std::unique_ptr<BackgroundTask> reading;
 };
+
+using Entry = std::variant<SavedPage, std::string>;
 
 } // namespace
 
@@ -149,7 +149,7 @@ std::optional<Syllables> headwordSyllables(const HtmlDocument& page, CountRule r
     return entrySyllables(printedEntry(page), rule);
 }
 
-std::variant<SavedPage, std::string> readEntry(const LoadedPage& page, const HtmlParser& parser)
+Entry readEntry(const LoadedPage& page, const HtmlParser& parser)
 {
     if (page.failure) return *page.failure;
     try {
@@ -183,20 +183,27 @@ std::unique_ptr<PendingAnswer> WebDictionary::lookUp(const std::string& word, An
             return nullptr;
         }
     }
+    const auto settle = [cache, dictionary = m_address.base(), word, rule = m_rule,
+                         answered = std::move(answered)](const Entry& entry) {
+        if (const std::string* failure = std::get_if<std::string>(&entry))
+            return answered({std::nullopt, *failure}); // failures are never kept
+        const SavedPage& read = std::get<SavedPage>(entry);
+        if (cache) cache->keep(dictionary, word, read);
+        answered({entrySyllables(read, rule), std::nullopt});
+    };
+    auto pending = std::make_unique<PendingPage>();
+    PendingPage* held = pending.get();
     const HtmlParser& parser = m_parser;
-    auto load = m_pages.load(pageAddress(m_address, word),
-                             [&parser, cache, dictionary = m_address.base(), word, rule = m_rule,
-                              answered = std::move(answered)](LoadedPage page) {
-                                 auto entry = readEntry(page, parser);
-                                 if (std::string* failure = std::get_if<std::string>(&entry)) {
-                                     answered({std::nullopt, std::move(*failure)}); // failures are never kept
-                                     return;
-                                 }
-                                 const SavedPage& read = std::get<SavedPage>(entry);
-                                 if (cache) cache->keep(dictionary, word, read);
-                                 answered({entrySyllables(read, rule), std::nullopt});
-                             });
-    return std::make_unique<PendingPage>(std::move(load));
+    BackgroundWork* reading = m_reading;
+    pending->load =
+        m_pages.load(pageAddress(m_address, word), [held, &parser, reading, settle](LoadedPage page) {
+            if (!reading) return settle(readEntry(page, parser));
+            auto loaded = std::make_shared<LoadedPage>(std::move(page));
+            auto entry = std::make_shared<Entry>();
+            held->reading = reading->run([loaded, entry, &parser] { *entry = readEntry(*loaded, parser); },
+                                         [entry, settle] { settle(*entry); });
+        });
+    return pending;
 }
 
 } // namespace kestrova

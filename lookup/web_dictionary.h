@@ -4,6 +4,7 @@
 
 #include "lookup/dictionary.h"
 #include "lookup/dictionary_address.h"
+#include "platform/background_work.h"
 #include "platform/lookup_cache.h"
 #include "platform/page_loader.h"
 
@@ -20,9 +21,12 @@ struct SavedLookups {
 
 class WebDictionary final : public Dictionary {
 public:
+    // Pages are parsed by `reading` when given, off the window's thread; here, when not.
     WebDictionary(PageLoader& pages, const HtmlParser& parser, DictionaryAddress address,
-                  CountRule rule = CountRule::Spoken, SavedLookups saved = {})
-        : m_pages(pages), m_parser(parser), m_address(std::move(address)), m_rule(rule), m_saved(saved)
+                  CountRule rule = CountRule::Spoken, SavedLookups saved = {},
+                  BackgroundWork* reading = nullptr)
+        : m_pages(pages), m_parser(parser), m_address(std::move(address)), m_rule(rule), m_saved(saved),
+          m_reading(reading)
     {
     }
 
@@ -34,6 +38,7 @@ private:
     DictionaryAddress m_address;
     CountRule m_rule;
     SavedLookups m_saved;
+    BackgroundWork* m_reading;
 };
 
 // The headword and the pronunciation printed beside it; not found when the page has no headword.

@@ -2,43 +2,34 @@
 
 namespace kestrova {
 
-std::string describeNetworkFailure(QNetworkReply::NetworkError error)
+std::string describeNetworkFailure(QAbstractSocket::SocketError error)
 {
     switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
+    case QAbstractSocket::ConnectionRefusedError:
         return "connection refused";
-    case QNetworkReply::RemoteHostClosedError:
+    case QAbstractSocket::RemoteHostClosedError:
         return "the server closed the connection";
-    case QNetworkReply::HostNotFoundError:
+    case QAbstractSocket::HostNotFoundError:
         return "host not found";
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
+    case QAbstractSocket::SocketTimeoutError:
         return "time limit reached";
-    case QNetworkReply::SslHandshakeFailedError:
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
         return "secure connection failed";
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::TemporaryError:
         return "no network";
-    case QNetworkReply::TooManyRedirectsError:
-        return "too many redirects";
-    case QNetworkReply::InsecureRedirectError:
-        return "redirect from https to http refused";
-    case QNetworkReply::ProtocolUnknownError:
-        return "redirect to an unsupported address";
-    case QNetworkReply::NoError:
-        return "unexpected answer";
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
+    case QAbstractSocket::ProxyConnectionRefusedError:
+    case QAbstractSocket::ProxyNotFoundError:
+    case QAbstractSocket::ProxyConnectionClosedError:
+    case QAbstractSocket::ProxyConnectionTimeoutError:
+    case QAbstractSocket::ProxyAuthenticationRequiredError:
+    case QAbstractSocket::ProxyProtocolError:
         return "proxy unreachable";
     default:
         return "transfer failed";
     }
-}
-
-bool pageArrived(int httpStatus, QNetworkReply::NetworkError error)
-{
-    if (httpStatus < 100 || httpStatus >= 500 || (httpStatus >= 300 && httpStatus < 400)) return false;
-    return error == QNetworkReply::NoError || error >= QNetworkReply::ContentAccessDenied;
 }
 
 } // namespace kestrova

@@ -1,13 +1,12 @@
 #include "backends/web/web_page_loader.h"
 
+#include "backends/web/http_response.h"
 #include "backends/web/network_failure.h"
 #include "common/failure.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPointer>
+#include <QSslSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -24,11 +23,32 @@ namespace {
 // starts.
 constexpr int kTries = 3;
 constexpr int kLongestPauseMilliseconds = 60'000;
+constexpr int kMostRedirects = 5;
+// No dictionary page's headers come near this; a server that sends more is not sending a page.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
+
+// The path and query the request line names.
+QByteArray requestTarget(const QUrl& address)
+{
+    QByteArray target = address.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty()) target = "/";
+    if (address.hasQuery()) target += "?" + address.query(QUrl::FullyEncoded).toLatin1();
+    return target;
+}
+
+// The Host field: the host as the address names it (IPv6 in brackets), and its port unless the usual.
+QByteArray hostField(const QUrl& address)
+{
+    QByteArray host = address.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':')) host = "[" + host + "]";
+    if (address.port() != -1) host += ":" + QByteArray::number(address.port());
+    return host;
+}
 
 // The pause a throttling answer asks for; nothing when it names none that can be read.
-std::optional<int> retryAfterMilliseconds(const QByteArray& header)
+std::optional<int> retryAfterMilliseconds(const std::string& header)
 {
-    const QByteArray value = header.trimmed();
+    const QByteArray value = QByteArray::fromStdString(header).trimmed();
     if (value.isEmpty()) return std::nullopt;
     bool number = false;
     const long long seconds = value.toLongLong(&number);
@@ -42,22 +62,16 @@ std::optional<int> retryAfterMilliseconds(const QByteArray& header)
 
 class WebPage final : public QObject, public PageLoad {
 public:
-    WebPage(QNetworkAccessManager& network, const QUrl& address, const WebOptions& options,
+    WebPage(HttpConnections& connections, const QUrl& address, const WebOptions& options,
             std::function<void(LoadedPage)> done, QDeadlineTimer& pausedUntil)
-        : m_network(network), m_address(address), m_options(options), m_limit(options.bodyLimitBytes),
-          m_done(std::move(done)), m_pausedUntil(pausedUntil)
+        : m_connections(connections), m_address(address), m_options(options), m_done(std::move(done)),
+          m_pausedUntil(pausedUntil)
     {
         m_deadline.setSingleShot(true);
         connect(&m_deadline, &QTimer::timeout, this, [this] { fail("time limit reached"); });
         m_retry.setSingleShot(true);
         connect(&m_retry, &QTimer::timeout, this, [this] { start(); });
         start();
-    }
-
-    ~WebPage() override
-    {
-        stopTransfer();
-        delete m_reply; // outside the reply's own signals, so it can go at once
     }
 
 private:
@@ -67,28 +81,95 @@ private:
             m_retry.start(static_cast<int>(m_pausedUntil.remainingTime()));
             return;
         }
-        QNetworkRequest request(m_address);
-        request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromStdString(m_options.userAgent));
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setMaximumRedirectsAllowed(5);
         ++m_tries;
-        m_started = false;
-        m_body.clear();
-        m_reply = m_network.get(request);
-        connect(m_reply, &QNetworkReply::readyRead, this, [this] { takeBody(); });
-        connect(m_reply, &QNetworkReply::finished, this, [this] { finish(); });
-        // The time limit counts from the transfer's start, not from the request's wait in Qt's queue (at
-        // most six connections to a host): with more pages loading at once, the later ones wait their turn.
-        // A request that never starts ends after ten limits, so a run cannot hang on it.
-        const int limit = m_options.timeLimitMilliseconds;
-        const auto startClock = [this, limit] {
-            if (!m_started) m_deadline.start(limit);
-            m_started = true;
-        };
-        connect(m_reply, &QNetworkReply::socketStartedConnecting, this, startClock);
-        connect(m_reply, &QNetworkReply::requestSent, this, startClock);
-        m_deadline.start(limit * 10);
+        // The time limit counts from the connection's start, not from the wait for one (at most six to
+        // a server): with more pages loading at once, the later ones wait their turn. A page that never
+        // gets a connection ends after ten limits, so a run cannot hang on it.
+        m_deadline.start(m_options.timeLimitMilliseconds * 10);
+        askForConnection();
+    }
+
+    void askForConnection()
+    {
+        m_wait = m_connections.ask(m_address,
+                                   [this](std::unique_ptr<HttpLease> lease) { send(std::move(lease)); });
+    }
+
+    void send(std::unique_ptr<HttpLease> lease)
+    {
+        m_wait.reset();
+        if (!m_timed) m_deadline.start(m_options.timeLimitMilliseconds);
+        m_timed = true;
+        m_lease = std::move(lease);
+        m_response = std::make_unique<HttpResponse>(
+            HttpLimits{kHeaderBytes, static_cast<std::size_t>(m_options.bodyLimitBytes)});
+        QAbstractSocket& socket = m_lease->socket();
+        connect(&socket, &QAbstractSocket::readyRead, this, [this] { takeBytes(); });
+        connect(&socket, &QAbstractSocket::disconnected, this, [this] { closed(); });
+        connect(&socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+            if (error == QAbstractSocket::RemoteHostClosedError) return closed();
+            fail(describeNetworkFailure(error));
+        });
+        if (socket.state() == QAbstractSocket::ConnectedState && m_lease->kept()) return writeRequest();
+        auto* encrypted = qobject_cast<QSslSocket*>(&socket);
+        if (encrypted)
+            connect(encrypted, &QSslSocket::encrypted, this, [this] { writeRequest(); });
+        else
+            connect(&socket, &QAbstractSocket::connected, this, [this] { writeRequest(); });
+    }
+
+    void writeRequest()
+    {
+        const QByteArray request = "GET " + requestTarget(m_address) +
+                                   " HTTP/1.1\r\nHost: " + hostField(m_address) +
+                                   "\r\nUser-Agent: " + QByteArray::fromStdString(m_options.userAgent) +
+                                   "\r\nAccept: */*\r\nAccept-Encoding: gzip, deflate\r\n"
+                                   "Connection: keep-alive\r\n\r\n";
+        m_lease->socket().write(request);
+    }
+
+    void takeBytes()
+    {
+        if (m_ended || !m_lease) return;
+        const QByteArray bytes = m_lease->socket().readAll();
+        m_response->take(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        answered();
+    }
+
+    void closed()
+    {
+        if (m_ended || !m_lease) return;
+        takeBytes();
+        if (m_ended || !m_lease) return;
+        // A kept connection the server closed before answering: the request goes again on a new one.
+        if (m_lease->kept() && !m_response->begun()) {
+            m_lease->socket().disconnect(this);
+            m_lease->reconnect();
+            return send(std::move(m_lease));
+        }
+        m_response->connectionClosed();
+        answered();
+    }
+
+    void answered()
+    {
+        switch (m_response->state()) {
+        case HttpResponse::State::Failed:
+            return fail(m_response->failure());
+        case HttpResponse::State::Complete:
+            return finish();
+        default:
+            return;
+        }
+    }
+
+    // Gives the connection back, kept for the next page when the answer left it fit to carry one.
+    void releaseConnection()
+    {
+        if (!m_lease) return;
+        m_lease->socket().disconnect(this);
+        if (m_response && m_response->connectionReusable()) m_lease->keepConnection();
+        m_lease.reset();
     }
 
     // A throttling answer: ask again after the pause, while tries remain. True when it will.
@@ -96,38 +177,33 @@ private:
     {
         if ((status != 429 && status != 503) || m_tries >= kTries) return false;
         const int backOff = 1000 << (m_tries - 1);
-        const int pause = retryAfterMilliseconds(m_reply->rawHeader("Retry-After")).value_or(backOff);
+        const int pause = retryAfterMilliseconds(m_response->field("Retry-After")).value_or(backOff);
         if (m_pausedUntil.remainingTime() < pause) m_pausedUntil.setRemainingTime(pause);
-        stopTransfer();
-        m_reply->deleteLater(); // inside its own signal: it goes once the signal is done
-        m_reply = nullptr;
+        releaseConnection();
+        m_deadline.stop();
+        m_timed = false;
         m_retry.start(pause);
         return true;
     }
 
-    void takeBody()
+    // A redirect is followed, five at most, never from https down to http. True when it is.
+    bool followRedirect(int status)
     {
-        if (!m_reply || m_ended) return;
-        m_body += m_reply->readAll();
-        if (m_body.size() > m_limit) fail("page larger than the limit");
-    }
-
-    // Qt gives a compressed body it cannot decompress as an empty page, with no error (and drops the
-    // Content-Length it could be told by); no dictionary page is empty.
-    bool undecompressed() const
-    {
-        const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
-        return !encoding.isEmpty() && encoding != "identity" && m_body.isEmpty();
-    }
-
-    // Ends the transfer; safe inside the reply's own signals, where the reply must not be deleted.
-    void stopTransfer()
-    {
-        m_deadline.stop();
-        if (!m_reply) return;
-        m_reply->disconnect(this);
-        // Aborting a finished reply would close its connection, which the next page can reuse.
-        if (!m_reply->isFinished()) m_reply->abort();
+        const bool redirect =
+            status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+        const std::string location = m_response->field("Location");
+        if (!redirect || location.empty()) return false;
+        if (++m_redirects > kMostRedirects) return fail("too many redirects"), true;
+        QUrl next = m_address.resolved(QUrl(QString::fromStdString(location)));
+        next.setFragment({});
+        if ((next.scheme() != "http" && next.scheme() != "https") || next.host().isEmpty())
+            return fail("redirect to an unsupported address"), true;
+        if (m_address.scheme() == "https" && next.scheme() == "http")
+            return fail("redirect from https to http refused"), true;
+        releaseConnection();
+        m_address = next;
+        askForConnection();
+        return true;
     }
 
     // The callback comes last: it may drop this load.
@@ -135,8 +211,11 @@ private:
     {
         if (m_ended) return;
         m_ended = true;
-        m_body.clear();
-        stopTransfer();
+        m_deadline.stop();
+        m_retry.stop();
+        m_wait.reset();
+        releaseConnection();
+        m_response.reset();
         std::function<void(LoadedPage)> done = std::move(m_done);
         done(std::move(page));
     }
@@ -145,37 +224,30 @@ private:
 
     void finish()
     {
-        takeBody();
-        if (!m_reply || m_ended) return;
-        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QNetworkReply::NetworkError error = m_reply->error();
-        if (retryLater(status)) return;
+        const int status = m_response->status();
+        if (retryLater(status) || followRedirect(status)) return;
         // A throttled page is a failure, never an answer that the word is not in the dictionary.
         if (status >= 500 || status == 429) return fail("the server answered HTTP " + std::to_string(status));
-        if (!pageArrived(status, error)) return fail(describeNetworkFailure(error));
-        if (undecompressed()) return fail("the page could not be decompressed");
-        // A page that arrived whole has no content error; one that grows past Qt's ratio of compression (a
-        // bomb) stops with one, after part of its body may have come.
-        if (status < 300 && error != QNetworkReply::NoError)
-            return fail("the page could not be decompressed");
+        if (status < 200 || (status >= 300 && status < 400)) return fail("unexpected answer");
         LoadedPage page;
-        page.contentType = m_reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
-        page.body.assign(m_body.constData(), static_cast<std::size_t>(m_body.size()));
+        page.contentType = m_response->field("Content-Type");
+        page.body = m_response->body();
         end(std::move(page));
     }
 
-    QNetworkAccessManager& m_network;
+    HttpConnections& m_connections;
     QUrl m_address;
     const WebOptions& m_options;
-    QPointer<QNetworkReply> m_reply;
-    QByteArray m_body;
-    long long m_limit;
     std::function<void(LoadedPage)> m_done;
     QDeadlineTimer& m_pausedUntil;
+    std::unique_ptr<HttpWait> m_wait;
+    std::unique_ptr<HttpLease> m_lease;
+    std::unique_ptr<HttpResponse> m_response;
     QTimer m_deadline;
     QTimer m_retry;
     int m_tries = 0;
-    bool m_started = false;
+    int m_redirects = 0;
+    bool m_timed = false;
     bool m_ended = false;
 };
 
@@ -188,7 +260,7 @@ std::unique_ptr<PageLoad> WebPageLoader::load(const std::string& address,
     if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty()) {
         throw Failure("Invalid address: " + address);
     }
-    return std::make_unique<WebPage>(m_network, url, m_options, std::move(done), m_pausedUntil);
+    return std::make_unique<WebPage>(m_connections, url, m_options, std::move(done), m_pausedUntil);
 }
 
 } // namespace kestrova

@@ -1,5 +1,6 @@
 // Pages over real HTTP against a server on 127.0.0.1, parsed by the real parser.
 
+#include "backends/qt_core/qt_background_work.h"
 #include "backends/qt_core/qt_event_loop.h"
 #include "backends/web/gumbo_html_parser.h"
 #include "backends/web/qt_connection_probe.h"
@@ -8,8 +9,14 @@
 
 #include "common/application_name.h"
 #include "common/failure.h"
+#include "lookup/web_dictionary.h"
+
+#include "tests/support/temp_folder.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -17,6 +24,9 @@
 #include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace kestrova {
 namespace {
@@ -200,9 +210,9 @@ TEST_F(WebDocuments, GzipBodiesAreDecodedAndTheLimitCountsDecompressedBytes)
     server.start();
     EXPECT_EQ(h2Text(*loadWord("gz")), "com·pressed");
     EXPECT_EQ(loadWord("bomb")->loadFailure(), "page larger than the limit");
-    WebPageLoader ample{WebOptions{5000}}; // the program's 8 MB: Qt's own check of the ratio stops the bomb
+    WebPageLoader ample{WebOptions{5000}}; // the program's 8 MB
     EXPECT_EQ(load("http://" + server.host() + "/dictionary/huge", &ample)->loadFailure(),
-              "the page could not be decompressed");
+              "page larger than the limit");
     EXPECT_EQ(h2Text(*loadWord("ua")), "Kestrova/test");
 }
 
@@ -377,7 +387,8 @@ TEST_F(WebDocuments, AResponseThatNeverEndsItsHeadersSpoilsNoOtherPage)
 {
     HostileServer hostile;
     EXPECT_TRUE(load("http://" + hostile.host() + "/dictionary/good")->loadFailure() == std::nullopt);
-    EXPECT_TRUE(load("http://" + hostile.host() + "/dictionary/bad")->loadFailure().has_value());
+    EXPECT_EQ(load("http://" + hostile.host() + "/dictionary/bad")->loadFailure(),
+              "the answer's headers are larger than 64 KB");
     for (int i = 0; i < 3; ++i) {
         const auto page = load("http://" + hostile.host() + "/dictionary/good");
         EXPECT_EQ(page->loadFailure(), std::nullopt) << i;
@@ -408,6 +419,91 @@ TEST_F(WebDocuments, PagesWaitingForAConnectionAreNotTimedWhileTheyWait)
         ASSERT_TRUE(page.has_value());
         EXPECT_EQ(page->failure, std::nullopt); // 2 x 800 ms > 1500 ms limit
     }
+}
+
+// A server on 127.0.0.1 that speaks TLS with the certificate of tests/data/tls, for 127.0.0.1.
+class TlsServer {
+public:
+    TlsServer()
+    {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(certificate());
+        configuration.setPrivateKey(QSslKey(read("tls/key.pem"), QSsl::Rsa));
+        m_server.setSslConfiguration(configuration);
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, [this] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 15\r\n\r\n"
+                              "<h2>secure</h2>");
+            });
+        });
+    }
+    std::string host() const { return "127.0.0.1:" + std::to_string(m_server.serverPort()); }
+    static QSslCertificate certificate() { return QSslCertificate(read("tls/cert.pem")); }
+
+private:
+    static QByteArray read(const std::string& name)
+    {
+        QFile file(QString::fromStdString(testDataPath(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QSslServer m_server;
+};
+
+TEST_F(WebDocuments, SecurePagesComeOverTlsFromAServerThatProvesItself)
+{
+    TlsServer tls;
+    const std::string address = "https://" + tls.host() + "/dictionary/x";
+    EXPECT_EQ(load(address)->loadFailure(), "secure connection failed"); // a certificate no one vouches for
+    const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = usual;
+    trusting.addCaCertificate(TlsServer::certificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    WebPageLoader loader{options};
+    EXPECT_EQ(h2Text(*load(address, &loader)), "secure");
+    QSslConfiguration::setDefaultConfiguration(usual);
+}
+
+// The real parser, noting the threads it runs on.
+struct ThreadNotingParser final : HtmlParser {
+    std::unique_ptr<HtmlDocument> parse(std::string_view body, std::string_view type) const override
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        threads.insert(std::this_thread::get_id());
+        return real.parse(body, type);
+    }
+    GumboHtmlParser real;
+    mutable std::mutex mutex;
+    mutable std::set<std::thread::id> threads;
+};
+
+TEST_F(WebDocuments, PagesAreParsedOffTheEventLoopsThreadAndAnsweredOnIt)
+{
+    server.page("parsed", headwordPage("parsed"));
+    server.start();
+    ThreadNotingParser parser;
+    QtBackgroundWork reading;
+    WebDictionary dictionary(m_loader, parser, {"http", "127.0.0.1", server.port()}, CountRule::Division, {},
+                             &reading);
+    std::optional<DictionaryAnswer> answer;
+    std::thread::id answeredOn;
+    auto pending = dictionary.lookUp("parsed", [&](DictionaryAnswer given) {
+        answer = std::move(given);
+        answeredOn = std::this_thread::get_id();
+    });
+    bool dropped = false;
+    dictionary.lookUp("parsed", [&](DictionaryAnswer) { dropped = true; }).reset();
+    QElapsedTimer clock;
+    clock.start();
+    while (!answer && clock.elapsed() < 20'000) m_events.waitForEvents(50);
+    ASSERT_TRUE(answer && answer->syllables);
+    EXPECT_EQ(answer->syllables->split, "parsed");
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
+    EXPECT_EQ(parser.threads.size(), 1U);
+    EXPECT_EQ(parser.threads.count(std::this_thread::get_id()), 0U);
+    EXPECT_FALSE(dropped);
 }
 
 TEST(ConnectionProbe, ConnectsToTheLocalTestServerAndNotToAClosedPort)

@@ -1,6 +1,7 @@
 // kestrova-split: the batch run against a real server, and the real program's exit status.
 
 #include "backends/posix/posix_file_system.h"
+#include "backends/qt_core/qt_background_work.h"
 #include "backends/qt_core/qt_event_loop.h"
 #include "backends/sqlite/sqlite_lookup_cache.h"
 #include "backends/web/gumbo_html_parser.h"
@@ -36,6 +37,7 @@ struct Batch {
         BatchStreams streams{input, output, errors, false};
         BatchServices services{termination, web, parser, events, files, spreadsheet, KESTROVA_LEXICON_FOLDER,
                                corrections};
+        services.reading = &reading;
         if (!savedLookups.empty())
             services.openSavedLookups = [this] { return std::make_unique<SqliteLookupCache>(savedLookups); };
         return runBatch(parseSplitOptions(arguments), services, streams);
@@ -50,6 +52,7 @@ struct Batch {
     QtEventLoop events;
     WebPageLoader web{WebOptions{3000}};
     GumboHtmlParser parser;
+    QtBackgroundWork reading;
     PosixFileSystem files;
     QtProgramLauncher launcher;
     XlsxSpreadsheet spreadsheet{launcher};

@@ -5,6 +5,7 @@
 
 #include "app/window_commands.h"
 #include "backends/posix/posix_file_system.h"
+#include "backends/qt_core/qt_background_work.h"
 #include "backends/qt_core/qt_event_loop.h"
 #include "backends/qt_core/qt_settings.h"
 #include "backends/qt_widgets/qt_clipboard.h"
@@ -74,7 +75,8 @@ struct Program {
                 savedLookups,
                 splash,
                 "/nonexistent",
-                cacheFolder.file("corrections.tsv")})
+                cacheFolder.file("corrections.tsv"),
+                &reading})
     {
         window.attach(form);
         form.startUp();
@@ -93,6 +95,7 @@ struct Program {
     ScriptedRandom random{0.5};
     WebPageLoader pages{WebOptions{5000}};
     GumboHtmlParser parser;
+    QtBackgroundWork reading;
     QtFileDialogs dialogs;
     QtClipboard clipboard;
     RecordingLauncher launcher;
