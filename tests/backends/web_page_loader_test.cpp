@@ -396,6 +396,42 @@ TEST_F(WebDocuments, AResponseThatNeverEndsItsHeadersSpoilsNoOtherPage)
     }
 }
 
+// A server that keeps each connection open after its answer, then closes it unanswered when a second
+// request comes on it, as a server does whose idle time for connections ran out meanwhile.
+class ForgetfulServer {
+public:
+    ForgetfulServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            ++connections;
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                if (socket->property("answered").toBool()) return socket->disconnectFromHost();
+                socket->setProperty("answered", true);
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 14\r\n\r\n<h2>again</h2>");
+            });
+        });
+    }
+    std::string host() const { return "127.0.0.1:" + std::to_string(m_server.serverPort()); }
+    int connections = 0;
+
+private:
+    QTcpServer m_server;
+};
+
+TEST_F(WebDocuments, AKeptConnectionTheServerClosedIsReplacedAndThePageStillComes)
+{
+    ForgetfulServer forgetful;
+    for (int i = 0; i < 3; ++i) {
+        const auto page = load("http://" + forgetful.host() + "/dictionary/again");
+        EXPECT_EQ(page->loadFailure(), std::nullopt) << i;
+        EXPECT_EQ(h2Text(*page), "again");
+    }
+    EXPECT_EQ(forgetful.connections, 3);
+}
+
 // Qt opens six connections to a host at most; the others wait, and their wait is not the page's time.
 TEST_F(WebDocuments, PagesWaitingForAConnectionAreNotTimedWhileTheyWait)
 {
