@@ -13,12 +13,14 @@
 
 #include "lookup/offline/lexicon_file.h"
 #include "lookup/offline/vowel_groups.h"
+#include "lookup/offline/word_letters.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -310,6 +312,66 @@ std::unordered_map<std::string, std::string> readPronunciations(const std::strin
     return words;
 }
 
+// How each word's syllables fall on its vowel groups, by the learnt odds.
+std::unordered_map<std::string, std::vector<int>> likeliestSharesOfAll(const std::vector<Word>& words,
+                                                                       const LearntCounts& learnt)
+{
+    std::unordered_map<std::string, std::vector<int>> all;
+    for (const Word& word : words) {
+        const std::vector<VowelGroup> groups = vowelGroups(word.letters);
+        std::vector<GroupCounts> odds;
+        for (const VowelGroup& g : groups) odds.push_back(groupOdds(learnt, word.letters, g));
+        all.emplace(word.letters, likeliestShares(odds, groups, word.syllables));
+    }
+    return all;
+}
+
+// One share for each vowel group, none when one each is right.
+std::vector<int> explicitShares(const std::vector<int>& shares, std::size_t groups)
+{
+    return shares.empty() ? std::vector<int>(groups, 1) : shares;
+}
+
+// A word made of a word that ends in a silent e and a part that begins with a consonant ("base·less",
+// "safe·ly", "wire·worm") keeps the e in the first part, silent: the odds alone may give it the syllable
+// and leave the next part's vowel silent ("ba·seless"). The part after is a word of the lexicon or a
+// suffix (a word of four letters at least: "fette·red" is no such word); their syllables must add up to
+// the word's. Nothing when the word is not made so.
+std::optional<std::vector<int>> silentEParts(const Word& word, std::size_t groups,
+                                             const std::unordered_map<std::string, std::vector<int>>& shares)
+{
+    static const std::map<std::string, std::vector<int>> kSuffixes = {
+        {"ly", {1}},          {"ment", {1}},       {"ments", {1}},  {"ful", {1}},
+        {"fully", {1, 1}},    {"ness", {1}},       {"less", {1}},   {"lessly", {1, 1}},
+        {"lessness", {1, 1}}, {"fulness", {1, 1}}, {"some", {1, 0}}};
+    const std::string& letters = word.letters;
+    if (letters.size() < 5) return std::nullopt;
+    for (std::size_t at = letters.size() - 2; at >= 3; --at) {
+        if (letters[at - 1] != 'e' || isVowelLetter(letters[at])) continue;
+        const std::string first = letters.substr(0, at);
+        const std::string rest = letters.substr(at);
+        const auto firstShares = shares.find(first);
+        if (firstShares == shares.end()) continue;
+        const std::size_t firstGroups = vowelGroups(first).size();
+        const std::vector<int> head = explicitShares(firstShares->second, firstGroups);
+        if (head.empty() || head.back() != 0) continue; // the e is said: "be·ta", "re·tail"
+        std::vector<int> tail;
+        if (const auto suffix = kSuffixes.find(rest); suffix != kSuffixes.end()) {
+            tail = suffix->second;
+        } else if (const auto part = shares.find(rest); part != shares.end() && rest.size() >= 4) {
+            tail = explicitShares(part->second, vowelGroups(rest).size());
+        } else {
+            continue;
+        }
+        std::vector<int> joined = head;
+        joined.insert(joined.end(), tail.begin(), tail.end());
+        int total = 0;
+        for (int share : joined) total += share;
+        if (joined.size() == groups && total == word.syllables) return joined;
+    }
+    return std::nullopt;
+}
+
 int main(int argc, char* argv[])
 {
     if (argc != 4) {
@@ -321,6 +383,8 @@ int main(int argc, char* argv[])
         const std::unordered_map<std::string, std::string> pronunciations = readPronunciations(argv[2]);
         std::vector<Spoken> spoken(words.size());
         const LearntCounts learnt = learn(words);
+        const std::unordered_map<std::string, std::vector<int>> likeliest =
+            likeliestSharesOfAll(words, learnt);
         LexiconContents contents;
         for (std::size_t w = 0; w < words.size(); ++w) {
             const Word& word = words[w];
@@ -329,9 +393,9 @@ int main(int argc, char* argv[])
                 if (spoken[w].syllables != word.syllables) spoken[w] = {};
             }
             const std::vector<VowelGroup> groups = vowelGroups(word.letters);
-            std::vector<GroupCounts> odds;
-            for (const VowelGroup& g : groups) odds.push_back(groupOdds(learnt, word.letters, g));
-            std::vector<int> shares = likeliestShares(odds, groups, word.syllables);
+            std::vector<int> shares = likeliest.at(word.letters);
+            if (const auto parts = silentEParts(word, groups.size(), likeliest))
+                shares = *parts == std::vector<int>(groups.size(), 1) ? std::vector<int>() : *parts;
             const std::uint32_t closed = closedSyllables(word, groups, shares);
             contents.words.push_back(
                 {word.letters, {word.syllables, std::move(shares), closed, spoken[w].stress, spoken[w].ipa}});

@@ -81,21 +81,55 @@ std::string lexiconPath(const std::string& programFolder)
     return installed.lexically_normal().string();
 }
 
+// One share for each vowel group of a lexicon entry; empty when they are not known.
+std::vector<int> entryShares(const LexiconEntry& entry, std::string_view letters)
+{
+    if (!entry.shares.empty()) return entry.shares;
+    const std::size_t groups = vowelGroups(letters).size();
+    return static_cast<int>(groups) == entry.syllables ? std::vector<int>(groups, 1) : std::vector<int>();
+}
+
+// Two words the lexicon knows, the second beginning with a consonant ("wire·worm"); or one with a suffix
+// that begins with a consonant ("scheme·ful", "an·tique·ly"), which keeps the word's syllables as they are.
 std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::string_view letters) const
 {
+    struct Suffix {
+        std::string_view letters;
+        std::vector<int> shares;
+    };
+    static const Suffix kSuffixes[] = {
+        {"ly", {1}},   {"ment", {1}}, {"ments", {1}},     {"ful", {1}},         {"fully", {1, 1}},
+        {"ness", {1}}, {"less", {1}}, {"lessly", {1, 1}}, {"lessness", {1, 1}}, {"fulness", {1, 1}}};
+    const auto joined = [&](const LexiconEntry& first, std::string_view head, int count,
+                            std::vector<int> tail) {
+        SpokenSyllables syllables{first.syllables + count, entryShares(first, head),
+                                  static_cast<int>(head.size())};
+        if (syllables.shares.empty() || tail.empty())
+            syllables.shares.clear();
+        else
+            syllables.shares.insert(syllables.shares.end(), tail.begin(), tail.end());
+        syllables.closed = first.closed;
+        return syllables;
+    };
+    for (const Suffix& suffix : kSuffixes) {
+        if (!letters.ends_with(suffix.letters) || letters.size() < suffix.letters.size() + 3) continue;
+        const std::string_view head = letters.substr(0, letters.size() - suffix.letters.size());
+        // "-edly" and "-edness" say their e ("con·fess·ed·ly"); "stab·ly" is "stable" with y.
+        if (head.ends_with("ed") || (suffix.letters == "ly" && m_lexicon.find(std::string(head) + "le")))
+            break;
+        const std::optional<LexiconEntry> first = m_lexicon.find(head);
+        if (first && !entryShares(*first, head).empty())
+            return joined(*first, head, static_cast<int>(suffix.shares.size()), suffix.shares);
+    }
     if (letters.size() < 2 * kShortestCompoundPart) return std::nullopt;
     for (std::size_t at = letters.size() - kShortestCompoundPart; at >= kShortestCompoundPart; --at) {
         if (isVowelLetter(letters[at])) continue; // the second word begins with a consonant
         const std::optional<LexiconEntry> first = m_lexicon.find(letters.substr(0, at));
         if (!first) continue;
-        const std::optional<LexiconEntry> second = m_lexicon.find(letters.substr(at));
+        const std::string_view rest = letters.substr(at);
+        const std::optional<LexiconEntry> second = m_lexicon.find(rest);
         if (!second) continue;
-        SpokenSyllables syllables{first->syllables + second->syllables, {}, static_cast<int>(at)};
-        if (!first->shares.empty() && !second->shares.empty()) {
-            syllables.shares = first->shares;
-            syllables.shares.insert(syllables.shares.end(), second->shares.begin(), second->shares.end());
-        }
-        return syllables;
+        return joined(*first, letters.substr(0, at), second->syllables, entryShares(*second, rest));
     }
     return std::nullopt;
 }
@@ -190,7 +224,7 @@ OfflineSplitter::SpokenSyllables OfflineSplitter::syllablesOf(std::string_view l
         parts && parts->shares.size() == groups.size())
         return *parts;
     else if (parts)
-        return {parts->count, {}, parts->compoundAt};
+        return {parts->count, {}, parts->compoundAt, false, parts->closed};
     if (const std::optional<int> spelt = spelledOut(letters, groups)) return {*spelt, {}};
     std::vector<GroupCounts> odds;
     for (const VowelGroup& group : groups) odds.push_back(groupOdds(m_lexicon, letters, group));

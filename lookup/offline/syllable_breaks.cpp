@@ -1,5 +1,7 @@
 #include "lookup/offline/syllable_breaks.h"
 
+#include "lookup/offline/word_letters.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -69,7 +71,9 @@ bool partsALetterPair(std::string_view letters, int at)
 // s of "-tion", "-cial", "-sion", which begins the next syllable's sound.
 std::optional<int> closedBreak(std::string_view letters, int from, int to)
 {
-    const int single = partsALetterPair(letters, from + 1) ? 2 : 1;
+    // The n and g of "an·gu·lar", "fin·ger" are two sounds before a vowel: not one consonant to keep.
+    const bool ng = letters.substr(static_cast<std::size_t>(from), 2) == "ng";
+    const int single = partsALetterPair(letters, from + 1) && !ng ? 2 : 1;
     if (to - from != single || letters[static_cast<std::size_t>(from)] == 'r') return std::nullopt;
     const std::string_view next = letters.substr(static_cast<std::size_t>(to), 2);
     if (next.size() == 2 && next[0] == 'i' && (next[1] == 'a' || next[1] == 'o' || next[1] == 'u'))
@@ -77,8 +81,23 @@ std::optional<int> closedBreak(std::string_view letters, int from, int to)
     return to;
 }
 
-// The break between two nuclei: where two words or a suffix meet, else after the consonant a stressed
-// short vowel keeps (`closed`), else the patterns' choice, else the longest onset that parts no pair.
+// A y before a vowel that ends a vowel pair (ay, ey, oy, uy) stays with the pair: "boy·ish", "buy·er",
+// "con·vey·ance". Not after a word's first letter ("a·yah", "o·yez") or the prefix "be" ("be·yond"), nor
+// where two words meet ("grave·yard").
+int pastVowelPairY(std::string_view letters, int at, const BreakHints& hints)
+{
+    const auto letter = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
+    if (at < 2 || at + 1 >= static_cast<int>(letters.size()) || letter(at) != 'y') return at;
+    const char before = letter(at - 1);
+    const bool pair = (before == 'a' || before == 'e' || before == 'o' || before == 'u') &&
+                      !(at == 2 && letters.starts_with("be"));
+    const bool boundary =
+        std::find(hints.boundaries.begin(), hints.boundaries.end(), at) != hints.boundaries.end();
+    return pair && !boundary && isVowelLetter(letter(at + 1)) ? at + 1 : at;
+}
+
+// The break between two nuclei: where two words or a suffix meet, else after the consonant a stressed short
+// vowel keeps (`closed`), else the patterns' choice, else the longest onset that parts no pair.
 int breakBetween(std::string_view letters, int from, int to, const BreakHints& hints, bool closed)
 {
     for (int boundary : hints.boundaries)
@@ -123,7 +142,8 @@ std::vector<int> syllableBreaks(std::string_view letters, const std::vector<Vowe
         // A silent e between keeps the consonant before it: "love·ly" is not "lovel·y".
         const bool closed =
             i - 1 < 32 && ((hints.closed >> (i - 1)) & 1u) != 0 && silentEnds[i] < nuclei[i - 1].end;
-        breaks.push_back(from >= to ? to : breakBetween(letters, from, to, hints, closed));
+        const int at = from >= to ? to : breakBetween(letters, from, to, hints, closed);
+        breaks.push_back(at == to ? pastVowelPairY(letters, at, hints) : at);
     }
     return breaks;
 }

@@ -76,7 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Expected{"ADroppedEStillCounts", "riding", "rid·ing", 2},
                       Expected{"AConsonantTheSuffixDoubledIsParted", "clubber", "club·ber", 2},
                       Expected{"APrefixPartsFromTheWordAfterIt", "unthinking", "un·think·ing", 3},
-                      Expected{"AYSaidAsAVowelIsAPieceOfItsOwn", "embryo", "em·bry·o", 3}),
+                      Expected{"AYSaidAsAVowelIsAPieceOfItsOwn", "embryo", "em·bry·o", 3},
+                      Expected{"ASilentEKeepsItsWordBeforeAConsonantSuffix", "baseless", "base·less", 2},
+                      Expected{"AKnownWordWithASuffixKeepsItsPieces", "schemeful", "scheme·ful", 2},
+                      Expected{"ButAnEdBeforeLyIsSaid", "confessedly", "con·fess·ed·ly", 4},
+                      Expected{"TheYOfAVowelPairStaysWithIt", "annoyance", "an·noy·ance", 3},
+                      Expected{"ButNotAfterThePrefixBe", "beyond", "be·yond", 2},
+                      Expected{"NgBeforeAVowelIsTwoSounds", "angular", "an·gu·lar", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
