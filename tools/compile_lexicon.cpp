@@ -1,7 +1,7 @@
 // compile_lexicon: builds the offline dictionary's lexicon file from the CMU Pronouncing Dictionary in
 // Festival's syllabified form (Debian's festlex-cmu). Run at build time:
 //
-//   compile_lexicon cmudict-0.4.out cmudict-0.7b.js syllables.lex
+//   compile_lexicon cmudict-0.4.out cmudict-0.7b.js cmu_lts_rules.scm syllables.lex
 //
 // Per word it keeps the syllable count of the word's first entry (where a word has several, the first
 // is the one Festival lists first) and how many syllables each vowel group gives. It learns the odds of
@@ -9,11 +9,14 @@
 // only the word's total is known, so each round spreads the total over the groups as the last round's
 // odds suggest. From the CMU Pronouncing Dictionary 0.7b (the npm package cmu-pronouncing-dictionary,
 // whose index.js lists `"word": "PHONES",` a line) it keeps the primary stress and the pronunciation in
-// IPA, where 0.7b has as many syllables as the count: 0.4 marks every stressed syllable alike.
+// IPA, where 0.7b has as many syllables as the count: 0.4 marks every stressed syllable alike. From
+// Festival's letter-to-sound rules for the same lexicon it keeps, for words the lexicon lacks, which
+// letters are said as stressed short vowels.
 
 #include "lookup/offline/lexicon_file.h"
 #include "lookup/offline/vowel_groups.h"
 #include "lookup/offline/word_letters.h"
+#include "tools/festival_letter_rules.h"
 
 #include <algorithm>
 #include <cctype>
@@ -374,8 +377,8 @@ std::optional<std::vector<int>> silentEParts(const Word& word, std::size_t group
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::cerr << "usage: compile_lexicon CMUDICT-0.4.out CMUDICT-0.7b.js LEXICON\n";
+    if (argc != 5) {
+        std::cerr << "usage: compile_lexicon CMUDICT-0.4.out CMUDICT-0.7b.js CMU_LTS_RULES.scm LEXICON\n";
         return 2;
     }
     try {
@@ -404,10 +407,13 @@ int main(int argc, char* argv[])
         std::sort(contents.contexts.begin(), contents.contexts.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         contents.clusters = wordEdgeClusters(words);
+        FestivalLetterRules letterRules = readFestivalLetterRules(argv[3]);
+        contents.letterRuleRoots = letterRules.roots;
+        contents.letterRuleNodes = std::move(letterRules.nodes);
         const std::string bytes = lexiconFileBytes(contents);
-        std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
+        std::ofstream out(argv[4], std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[3]);
+        if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[4]);
         std::cerr << "compile_lexicon: " << words.size() << " words, " << bytes.size() << " bytes\n";
         return 0;
     } catch (const std::exception& failure) {

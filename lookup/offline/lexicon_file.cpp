@@ -163,6 +163,9 @@ std::string lexiconFileBytes(const LexiconContents& contents)
     writeTable(body, contextKeys, counts, header.contextSlots);
     writeTable(body, clusterKeys, places, header.clusterSlots);
     body += pronunciations;
+    for (std::uint32_t root : contents.letterRuleRoots) put(body, root);
+    for (const LetterRuleNode& node : contents.letterRuleNodes) put(body, node);
+    header.letterRuleNodes = static_cast<std::uint32_t>(contents.letterRuleNodes.size());
     header.bodyBytes = body.size();
     header.checksum = fnv64(body);
     std::string out;
@@ -204,7 +207,8 @@ LexiconFile LexiconFile::fromBytes(std::string bytes, const std::string& name)
         corrupt(name, "has an empty table");
     const std::uint64_t expected = std::uint64_t{header.wordSlots} * (8 + 4 + 4) + header.spokenBytes +
                                    std::uint64_t{header.contextSlots} * (4 + sizeof(StoredCounts)) +
-                                   std::uint64_t{header.clusterSlots} * (8 + 1);
+                                   std::uint64_t{header.clusterSlots} * (8 + 1) + kLetterRuleTrees * 4 +
+                                   std::uint64_t{header.letterRuleNodes} * sizeof(LetterRuleNode);
     if (header.bodyBytes != expected || bytes.size() - sizeof header != expected)
         corrupt(name, "is cut short");
     if (fnv64(std::string_view(bytes).substr(sizeof header)) != header.checksum) corrupt(name, "is damaged");
@@ -223,6 +227,13 @@ LexiconFile LexiconFile::fromBytes(std::string bytes, const std::string& name)
     file.m_clusters = table(header.clusterSlots, 8, 1);
     file.m_spokenAt = at;
     file.m_spokenBytes = header.spokenBytes;
+    at += header.spokenBytes;
+    std::memcpy(file.m_ruleRoots.data(), bytes.data() + at, kLetterRuleTrees * 4);
+    at += kLetterRuleTrees * 4;
+    file.m_ruleNodes.resize(header.letterRuleNodes);
+    std::memcpy(file.m_ruleNodes.data(), bytes.data() + at, file.m_ruleNodes.size() * sizeof(LetterRuleNode));
+    if (!file.m_ruleNodes.empty() && !LetterRules::valid(file.m_ruleNodes, file.m_ruleRoots))
+        corrupt(name, "has broken letter rules");
     file.m_bytes = std::move(bytes);
     return file;
 }

@@ -11,8 +11,10 @@
 //             32-bit offset of its pronunciation in the pronunciations (all ones: none)
 //   contexts: 32-bit context key                 ->  3 x 16-bit counts, in eighths
 //   clusters: 64-bit key of a consonant cluster  ->  8-bit flags (1: begins words, 2: ends words)
-// then the pronunciations: for each, a byte of primary stress, a byte of length, and the IPA text.
+// then the pronunciations: for each, a byte of primary stress, a byte of length, and the IPA text; then the
+// letter rules: 26 32-bit roots, a to z, and the nodes (see LetterRuleNode).
 
+#include "lookup/offline/letter_rules.h"
 #include "lookup/offline/vowel_groups.h"
 
 #include <cstdint>
@@ -24,7 +26,7 @@
 namespace kestrova {
 
 inline constexpr char kLexiconMagic[8] = {'K', 'S', 'T', 'R', 'V', 'L', 'E', 'X'};
-inline constexpr std::uint32_t kLexiconVersion = 3;
+inline constexpr std::uint32_t kLexiconVersion = 4;
 
 struct LexiconHeader {
     char magic[8];
@@ -33,7 +35,7 @@ struct LexiconHeader {
     std::uint32_t contextSlots;
     std::uint32_t clusterSlots;
     std::uint32_t spokenBytes; // the pronunciations, after the tables
-    std::uint32_t reserved;
+    std::uint32_t letterRuleNodes;
     std::uint64_t bodyBytes;
     std::uint64_t checksum; // FNV-1a of the body
 };
@@ -60,6 +62,8 @@ struct LexiconContents {
     std::vector<std::pair<std::string, LexiconEntry>> words;
     std::vector<std::pair<std::uint32_t, GroupCounts>> contexts;
     std::vector<std::pair<std::string, std::uint8_t>> clusters;
+    std::array<std::uint32_t, kLetterRuleTrees> letterRuleRoots{};
+    std::vector<LetterRuleNode> letterRuleNodes;
 };
 std::string lexiconFileBytes(const LexiconContents& contents);
 
@@ -74,6 +78,7 @@ public:
     std::optional<LexiconEntry> find(std::string_view lowerCaseWord) const;
     std::optional<GroupCounts> counts(std::uint32_t key) const override;
     std::uint8_t clusterPlaces(std::string_view cluster) const;
+    LetterRules letterRules() const { return {m_ruleNodes, m_ruleRoots}; }
 
 private:
     struct Table {
@@ -90,6 +95,8 @@ private:
     std::size_t m_spokenColumnAt = 0;
     std::size_t m_spokenAt = 0;
     std::size_t m_spokenBytes = 0;
+    std::array<std::uint32_t, kLetterRuleTrees> m_ruleRoots{};
+    std::vector<LetterRuleNode> m_ruleNodes; // copied out of the bytes, where they may not be aligned
 };
 
 } // namespace kestrova

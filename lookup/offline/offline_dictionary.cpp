@@ -232,6 +232,29 @@ OfflineSplitter::SpokenSyllables OfflineSplitter::syllablesOf(std::string_view l
     return {total, likeliestShares(odds, groups, total)};
 }
 
+// For a word the lexicon lacks, the syllable the letter rules say keeps its consonant: the third from the
+// end, open, with one vowel letter said as a stressed short vowel, before a light syllable (one that ends
+// in its vowel), as a Latin word's stress falls ("pan·toph·a·gy", "ap·o·logue"). 0 when there is none.
+std::uint32_t OfflineSplitter::guessedClosedSyllable(std::string_view letters,
+                                                     const std::vector<int>& breaks) const
+{
+    const std::size_t pieces = breaks.size() + 1;
+    if (pieces < 3) return 0;
+    const std::size_t k = pieces - 3;
+    const int begin = k == 0 ? 0 : breaks[k - 1];
+    const int end = breaks[k];
+    const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
+    const int penultEnd = breaks[k + 1];
+    // A light syllable ends in one vowel letter; "cau", "pie" are long.
+    const bool lightPenult = isVowelLetter(at(penultEnd - 1)) && !isVowelLetter(at(penultEnd - 2));
+    if (!isVowelLetter(at(end - 1)) || !lightPenult || at(end) == 'x') return 0;
+    int vowels = 0;
+    for (int i = begin; i < end; ++i) vowels += isVowelLetter(at(i));
+    if (vowels != 1 || end - begin < 1) return 0;
+    const std::vector<bool> stressed = m_lexicon.letterRules().stressedShortVowels(letters);
+    return stressed[static_cast<std::size_t>(end - 1)] && k < kMostClosedSyllables ? 1u << k : 0;
+}
+
 void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) const
 {
     const bool firstWord = result.split.empty();
@@ -262,8 +285,16 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (const int suffix = suffixAt(word.letters); suffix > 0) hints.boundaries.push_back(suffix);
     if (const int prefix = prefixEnd(word.letters); prefix > 0) hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;
+    std::vector<int> breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
+    if (!syllables.inLexicon && syllables.compoundAt < 0) {
+        const std::uint32_t closed = guessedClosedSyllable(word.letters, breaks);
+        if (closed != 0) {
+            hints.closed |= closed;
+            breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
+        }
+    }
     std::size_t from = 0;
-    for (int at : syllableBreaks(word.letters, groups, syllables.shares, hints)) {
+    for (int at : breaks) {
         const std::size_t to = word.offsets[static_cast<std::size_t>(at)];
         result.split.append(stem.substr(from, to - from)).append(kMiddleDot);
         from = to;

@@ -51,6 +51,7 @@ private:
     std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;
     int suffixAt(std::string_view letters) const;
     int prefixEnd(std::string_view letters) const;
+    std::uint32_t guessedClosedSyllable(std::string_view letters, const std::vector<int>& breaks) const;
     std::vector<int> sharesOf(std::string_view letters, const std::vector<VowelGroup>& groups,
                               int count) const;
 

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Expected{"ButAnEdBeforeLyIsSaid", "confessedly", "con·fess·ed·ly", 4},
                       Expected{"TheYOfAVowelPairStaysWithIt", "annoyance", "an·noy·ance", 3},
                       Expected{"ButNotAfterThePrefixBe", "beyond", "be·yond", 2},
-                      Expected{"NgBeforeAVowelIsTwoSounds", "angular", "an·gu·lar", 3}),
+                      Expected{"NgBeforeAVowelIsTwoSounds", "angular", "an·gu·lar", 3},
+                      Expected{"AnUnknownWordsStressedThirdSyllableFromTheEndKeepsItsConsonant",
+                               "actinograph", "ac·tin·o·graph", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
@@ -135,6 +137,22 @@ TEST(OfflineDictionary, TheCompilersOutputReadsBack)
     EXPECT_FALSE(file.counts(8));
     EXPECT_EQ(file.clusterPlaces("str"), kBeginsWords);
     EXPECT_EQ(file.clusterPlaces("ts"), 0);
+}
+
+TEST(OfflineDictionary, LetterRulesReadBackAndRulesThatLoopAreABrokenLexicon)
+{
+    LexiconContents contents;
+    contents.words = {{"make", {1, {1, 0}}}};
+    contents.contexts = {{7, {1, 1, 1}}};
+    contents.clusters = {{"str", kBeginsWords}};
+    // Every letter: is the next one a t? Then a stressed short vowel.
+    contents.letterRuleNodes = {
+        {1, 't', 0, 0, 2}, {kLetterRuleLeaf, 0, kStressedShortVowel, 0, 0}, {kLetterRuleLeaf, 0, 0, 0, 0}};
+    const LexiconFile file = LexiconFile::fromBytes(lexiconFileBytes(contents), "test");
+    EXPECT_EQ(file.letterRules().stressedShortVowels("atta"), (std::vector<bool>{true, true, false, false}));
+    contents.letterRuleNodes[0].no = 0; // back to itself: a walk without end
+    EXPECT_THAT([&] { LexiconFile::fromBytes(lexiconFileBytes(contents), "test"); },
+                ::testing::ThrowsMessage<Failure>("the offline dictionary 'test' has broken letter rules"));
 }
 
 TEST(OfflineDictionary, ABrokenLexiconIsOneErrorNamingTheFile)
