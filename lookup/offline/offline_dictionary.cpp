@@ -153,13 +153,19 @@ int OfflineSplitter::suffixAt(std::string_view letters) const
         if (suffix == "ed" && last != 't' && last != 'd') continue; // "jumped" is one syllable
         // The y of "love·ly", "ba·by" is no suffix: "lovel" and "bab" are names the lexicon knows.
         if (suffix == "y" && (last == 'l' || stem.size() < 4)) continue;
+        // "-ory" and "-ary" open their vowel: "ad·vi·so·ry", "al·a·ry" (but "arch·er·y").
+        if (suffix == "y" && (stem.ends_with("or") || stem.ends_with("ar"))) continue;
         const bool doubled =
             stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f' && last != 'z';
         if (doubled) continue;
         if (m_lexicon.find(stem)) return static_cast<int>(stem.size());
         const bool softOrSyllabic =
             last == 'c' || last == 'g' || (last == 'l' && !isVowelLetter(stem[stem.size() - 2]));
-        if (suffix != "y" && !softOrSyllabic && m_lexicon.find(std::string(stem) + "e"))
+        // The long a of "-ate" before a learned suffix opens its syllable: "ab·di·ca·tor", "ab·ro·ga·tive".
+        const bool native =
+            suffix.starts_with("ing") || suffix.starts_with("er") || suffix == "ed" || suffix == "est";
+        const bool longA = !native && stem[stem.size() - 2] == 'a';
+        if (suffix != "y" && !softOrSyllabic && !longA && m_lexicon.find(std::string(stem) + "e"))
             return static_cast<int>(stem.size());
     }
     return 0;
