@@ -72,11 +72,17 @@ bool parseEntry(const std::string& line, Word& word)
     word.syllables = 0;
     word.closed = 0;
     word.broadA = 0;
+    std::string before; // the syllable before, when its vowel is "ih"
     for (std::size_t at = line.find("((", close); at != std::string::npos; at = line.find("((", at + 1)) {
         if (at + 2 >= line.size() || !std::isalpha(static_cast<unsigned char>(line[at + 2]))) continue;
         const std::size_t end = line.find(')', at);
         if (end == std::string::npos || end + 2 >= line.size()) return false;
         const std::string phones = line.substr(at + 2, end - at - 2);
+        // The "ih" before an r is the vowel of "ear" ("se·ries", "he·ro"), which keeps no consonant.
+        if (word.syllables > 0 && word.syllables <= kMostClosedSyllables && phones.starts_with("r") &&
+            (" " + before + " ").find(" ih ") != std::string::npos)
+            word.closed &= ~(1u << (word.syllables - 1));
+        before = phones;
         if (closesSyllable(phones, line[end + 2]) && word.syllables < kMostClosedSyllables)
             word.closed |= 1u << word.syllables;
         if ((" " + phones + " ").find(" aa ") != std::string::npos && word.syllables < kMostClosedSyllables)

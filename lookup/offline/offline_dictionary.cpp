@@ -291,6 +291,7 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (const int suffix = suffixAt(word.letters); suffix > 0) hints.boundaries.push_back(suffix);
     if (const int prefix = prefixEnd(word.letters); prefix > 0) hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;
+    hints.stressKnown = syllables.inLexicon;
     std::vector<int> breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
     if (!syllables.inLexicon && syllables.compoundAt < 0) {
         const std::uint32_t closed = guessedClosedSyllable(word.letters, breaks);

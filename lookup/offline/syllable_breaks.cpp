@@ -96,12 +96,28 @@ int pastVowelPairY(std::string_view letters, int at, const BreakHints& hints)
     return pair && !boundary && isVowelLetter(letter(at + 1)) ? at + 1 : at;
 }
 
+// A lone r between two vowels: "er" keeps it ("cel·er·an·do", "ver·y"), unless the pronouncing lexicon
+// knows the e to be long or weak ("se·ries"); an a before "ri" and a vowel leaves it to the next syllable
+// ("a·be·ce·da·ri·an", "va·ri·ous").
+std::optional<int> rBreak(std::string_view letters, int from, int to, const BreakHints& hints, bool closed)
+{
+    const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
+    if (to - from != 1 || from < 1 || at(from) != 'r' || (from >= 2 && isVowelLetter(at(from - 2))))
+        return std::nullopt;
+    if (at(from - 1) == 'e' && (!hints.stressKnown || closed)) return to;
+    const bool riVowel =
+        to + 1 < static_cast<int>(letters.size()) && at(to) == 'i' && isVowelLetter(at(to + 1));
+    if (at(from - 1) == 'a' && riVowel) return from;
+    return std::nullopt;
+}
+
 // The break between two nuclei: where two words or a suffix meet, else after the consonant a stressed short
 // vowel keeps (`closed`), else the patterns' choice, else the longest onset that parts no pair.
 int breakBetween(std::string_view letters, int from, int to, const BreakHints& hints, bool closed)
 {
     for (int boundary : hints.boundaries)
         if (boundary >= std::max(from, 1) && boundary <= to) return boundary;
+    if (const std::optional<int> r = rBreak(letters, from, to, hints, closed)) return *r;
     if (closed)
         if (const std::optional<int> kept = closedBreak(letters, from, to)) return *kept;
     const std::vector<bool>& patterns = hints.patterns;

@@ -20,6 +20,7 @@ struct BreakHints {
     std::vector<int> boundaries; // letters to break before: where two words, or a word and its suffix, meet
     std::uint32_t closed = 0;    // bit k: syllable k's stressed short vowel keeps the consonant after it
     std::vector<bool> patterns;  // the letters after which the hyphenation patterns break
+    bool stressKnown = false;    // the word's stressed short vowels are known, not guessed
 };
 
 // The letter positions to break before, in order. `shares` says how many syllables each group gives

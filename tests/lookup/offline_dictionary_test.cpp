@@ -84,7 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Expected{"ButNotAfterThePrefixBe", "beyond", "be·yond", 2},
                       Expected{"NgBeforeAVowelIsTwoSounds", "angular", "an·gu·lar", 3},
                       Expected{"AnUnknownWordsStressedThirdSyllableFromTheEndKeepsItsConsonant",
-                               "actinograph", "ac·tin·o·graph", 4}),
+                               "actinograph", "ac·tin·o·graph", 4},
+                      Expected{"TheLongAOfAteOpensBeforeALearnedSuffix", "abdicator", "ab·di·ca·tor", 4},
+                      Expected{"OryOpensItsVowel", "advisory", "ad·vi·so·ry", 4},
+                      Expected{"AShortEKeepsItsR", "very", "ver·y", 2},
+                      Expected{"ButNotTheVowelOfEar", "series", "se·ries", 2},
+                      Expected{"AnABeforeRiAndAVowelIsOpen", "various", "va·ri·ous", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
