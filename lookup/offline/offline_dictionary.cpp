@@ -165,8 +165,12 @@ int OfflineSplitter::suffixAt(std::string_view letters) const
         const bool native =
             suffix.starts_with("ing") || suffix.starts_with("er") || suffix == "ed" || suffix == "est";
         const bool longA = !native && stem[stem.size() - 2] == 'a';
+        // The weak -ate, -ize, -ute of a longer word give the suffix their consonant: "an·i·ma·ted",
+        // "civ·i·li·zer" (but "de·bat·ing").
+        const bool weakEnding = native && vowelGroups(stem).size() >= 3 &&
+                                (stem.ends_with("at") || stem.ends_with("iz") || stem.ends_with("ut"));
         if (suffix != "y" && !softOrSyllabic && !longA && m_lexicon.find(std::string(stem) + "e"))
-            return static_cast<int>(stem.size());
+            return static_cast<int>(stem.size()) - (weakEnding ? 1 : 0);
     }
     return 0;
 }
