@@ -230,10 +230,12 @@ LexiconFile LexiconFile::fromBytes(std::string bytes, const std::string& name)
     at += header.spokenBytes;
     std::memcpy(file.m_ruleRoots.data(), bytes.data() + at, kLetterRuleTrees * 4);
     at += kLetterRuleTrees * 4;
-    file.m_ruleNodes.resize(header.letterRuleNodes);
-    std::memcpy(file.m_ruleNodes.data(), bytes.data() + at, file.m_ruleNodes.size() * sizeof(LetterRuleNode));
-    if (!file.m_ruleNodes.empty() && !LetterRules::valid(file.m_ruleNodes, file.m_ruleRoots))
-        corrupt(name, "has broken letter rules");
+    if (header.letterRuleNodes > 0) {
+        file.m_ruleNodes.resize(header.letterRuleNodes);
+        std::memcpy(file.m_ruleNodes.data(), bytes.data() + at,
+                    file.m_ruleNodes.size() * sizeof(LetterRuleNode));
+        if (!LetterRules::valid(file.m_ruleNodes, file.m_ruleRoots)) corrupt(name, "has broken letter rules");
+    }
     file.m_bytes = std::move(bytes);
     return file;
 }
