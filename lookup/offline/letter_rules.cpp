@@ -31,22 +31,24 @@ bool LetterRules::valid(std::span<const LetterRuleNode> nodes,
 std::vector<bool> LetterRules::stressedShortVowels(std::string_view letters) const
 {
     std::vector<bool> stressed(letters.size(), false);
-    if (m_nodes.empty()) return stressed;
-    const int size = static_cast<int>(letters.size());
-    // The word as the rules see it: '#' at each edge, '0' beyond.
-    const auto around = [&](int at) {
-        if (at == -1 || at == size) return '#';
-        return at < -1 || at > size ? '0' : letters[static_cast<std::size_t>(at)];
-    };
-    for (int i = 0; i < size; ++i) {
-        const char letter = letters[static_cast<std::size_t>(i)];
-        if (!isAsciiLetter(letter)) continue;
-        std::size_t at = m_roots[static_cast<std::size_t>(letter - 'a')];
-        while (m_nodes[at].offset != kLetterRuleLeaf)
-            at = around(i + m_nodes[at].offset) == m_nodes[at].letter ? at + 1 : m_nodes[at].no;
-        stressed[static_cast<std::size_t>(i)] = (m_nodes[at].flags & kStressedShortVowel) != 0;
-    }
+    for (std::size_t i = 0; i < letters.size(); ++i) stressed[i] = isStressedShortVowel(letters, i);
     return stressed;
+}
+
+bool LetterRules::isStressedShortVowel(std::string_view letters, std::size_t at) const
+{
+    if (m_nodes.empty() || at >= letters.size() || !isAsciiLetter(letters[at])) return false;
+    const int size = static_cast<int>(letters.size());
+    const int i = static_cast<int>(at);
+    // The word as the rules see it: '#' at each edge, '0' beyond.
+    const auto around = [&](int place) {
+        if (place == -1 || place == size) return '#';
+        return place < -1 || place > size ? '0' : letters[static_cast<std::size_t>(place)];
+    };
+    std::size_t node = m_roots[static_cast<std::size_t>(letters[at] - 'a')];
+    while (m_nodes[node].offset != kLetterRuleLeaf)
+        node = around(i + m_nodes[node].offset) == m_nodes[node].letter ? node + 1 : m_nodes[node].no;
+    return (m_nodes[node].flags & kStressedShortVowel) != 0;
 }
 
 } // namespace kestrova

@@ -40,6 +40,8 @@ public:
 
     // For each letter of a lower-case word, whether it is said as a stressed short vowel.
     std::vector<bool> stressedShortVowels(std::string_view letters) const;
+    // Whether the letter at `at` of a lower-case word is.
+    bool isStressedShortVowel(std::string_view letters, std::size_t at) const;
 
 private:
     std::span<const LetterRuleNode> m_nodes;
