@@ -261,7 +261,8 @@ std::uint32_t OfflineSplitter::guessedClosedSyllable(std::string_view letters,
     int vowels = 0;
     for (int i = begin; i < end; ++i) vowels += isVowelLetter(at(i));
     if (vowels != 1 || end - begin < 1) return 0;
-    const bool stressed = m_lexicon.letterRules().isStressedShortVowel(letters, static_cast<std::size_t>(end - 1));
+    const bool stressed =
+        m_lexicon.letterRules().isStressedShortVowel(letters, static_cast<std::size_t>(end - 1));
     return stressed && k < kMostClosedSyllables ? 1u << k : 0;
 }
 

@@ -238,5 +238,22 @@ TEST(OfflineDictionary, CountsTheFirstDevelopmentWordsRight)
     EXPECT_GE(right, words * 97 / 100);
 }
 
+// The first words of a real dictionary's divisions (68 % of them exactly, at the time of writing).
+TEST(OfflineDictionary, DividesTheFirstDevelopmentWordsAsADictionaryDoes)
+{
+    std::ifstream divisions(KESTROVA_OFFLINE_EVAL "/gcide-dev.tsv");
+    if (!divisions) GTEST_SKIP() << "no evaluation words beside the project";
+    std::string line;
+    int words = 0, right = 0;
+    while (words < 2000 && std::getline(divisions, line)) {
+        const std::size_t tab = line.find('\t');
+        const std::string split = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+        const std::optional<Syllables> result = offline().splitter.split(line.substr(0, tab));
+        right += result && result->split == split;
+        ++words;
+    }
+    EXPECT_GE(right, words * 67 / 100);
+}
+
 } // namespace
 } // namespace kestrova
