@@ -242,6 +242,38 @@ OfflineSplitter::SpokenSyllables OfflineSplitter::syllablesOf(std::string_view l
     return {total, likeliestShares(odds, groups, total)};
 }
 
+namespace {
+
+// Shares for a count the usual groups cannot hold: the syllables beyond one a group go to the groups with
+// the most vowel letters to spare ("ba·i·o", "ta·o·ism"; the u of "qu" is none, nor the i of "-tial"),
+// so that as many syllables as the letters allow have a vowel letter of their own. Empty when no group
+// has one to spare.
+std::vector<int> spreadOverVowels(std::string_view letters, const std::vector<VowelGroup>& groups, int count)
+{
+    std::vector<int> shares(groups.size(), 1);
+    const auto spare = [&](std::size_t i) {
+        const VowelGroup g = groups[i];
+        const auto at = [&](int k) { return letters[static_cast<std::size_t>(k)]; };
+        const char before = g.begin > 0 ? at(g.begin - 1) : '\0';
+        const bool afterQ = at(g.begin) == 'u' && before == 'q';
+        // The i of "-tial", "-sian", "-cial" is part of a consonant's sound ("mar·tial·ism").
+        const bool softened = at(g.begin) == 'i' && (before == 't' || before == 's' || before == 'c');
+        return softened ? 0 : g.end - g.begin - shares[i] - (afterQ ? 1 : 0);
+    };
+    bool spread = false;
+    for (int total = static_cast<int>(groups.size()); total < count; ++total) {
+        std::size_t roomiest = groups.size();
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            if (spare(i) > 0 && (roomiest == groups.size() || spare(i) > spare(roomiest))) roomiest = i;
+        if (roomiest == groups.size()) break;
+        ++shares[roomiest];
+        spread = true;
+    }
+    return spread ? shares : std::vector<int>();
+}
+
+} // namespace
+
 // For a word the lexicon lacks, the syllable the letter rules say keeps its consonant: the third from the
 // end, open, with one vowel letter said as a stressed short vowel, before a light syllable (one that ends
 // in its vowel), as a Latin word's stress falls ("pan·toph·a·gy", "ap·o·logue"). 0 when there is none.
@@ -288,6 +320,8 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
                 groups = std::move(withY);
         }
     }
+    if (syllables.shares.empty() && static_cast<int>(groups.size()) < syllables.count)
+        syllables.shares = spreadOverVowels(word.letters, groups, syllables.count);
     BreakHints hints;
     // A word of one syllable has no break to place.
     if (m_patterns && syllables.count > 1 && word.letters.find('*') == std::string::npos)

@@ -45,7 +45,13 @@ void findNuclei(std::string_view letters, const std::vector<VowelGroup>& groups,
             silentEnd = g.end;
             continue;
         }
-        if (share >= 2 && g.end - g.begin >= 2) {
+        if (share >= 3 && g.end - g.begin >= share) {
+            // A rare run of vowels said one by one ("ba·i·o"): a letter each, the last taking the rest.
+            for (int k = 0; k < share; ++k) {
+                nuclei.push_back({g.begin + k, k + 1 == share ? g.end : g.begin + k + 1});
+                silentEnds.push_back(k == 0 ? silentEnd : -1);
+            }
+        } else if (share >= 2 && g.end - g.begin >= 2) {
             const int inner = innerBreak(letters, g);
             nuclei.push_back({g.begin, inner});
             silentEnds.push_back(silentEnd);

@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Expected{"OryOpensItsVowel", "advisory", "ad·vi·so·ry", 4},
                       Expected{"AShortEKeepsItsR", "very", "ver·y", 2},
                       Expected{"ButNotTheVowelOfEar", "series", "se·ries", 2},
-                      Expected{"AnABeforeRiAndAVowelIsOpen", "various", "va·ri·ous", 3}),
+                      Expected{"AnABeforeRiAndAVowelIsOpen", "various", "va·ri·ous", 3},
+                      Expected{"VowelsSaidOneByOneHaveAPieceEach", "taoism", "ta·o·ism", 3},
+                      Expected{"ButNotTheUOfQu", "quietism", "qui·et·ism", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
