@@ -134,6 +134,34 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
     return std::nullopt;
 }
 
+namespace {
+
+// The suffixes that join any English word; the others came with Latin and French words.
+bool isNativeSuffix(std::string_view suffix)
+{
+    return suffix.starts_with("ing") || suffix.starts_with("er") || suffix == "ed" || suffix == "est";
+}
+
+// Whether these letters can be a word that took this suffix, before the lexicon is asked.
+bool mayTakeSuffix(std::string_view stem, std::string_view suffix)
+{
+    const char last = stem.back();
+    if (isVowelLetter(last)) return false;
+    if (suffix == "ed" && last != 't' && last != 'd') return false; // "jumped" is one syllable
+    if (suffix == "y") {
+        // The y of "love·ly", "ba·by" is no suffix ("lovel" and "bab" are names the lexicon knows); "-ory"
+        // and "-ary" open their vowel: "ad·vi·so·ry", "al·a·ry" (but "arch·er·y").
+        if (last == 'l' || stem.size() < 4) return false;
+        if (stem.ends_with("or") || stem.ends_with("ar")) return false;
+    } else if (!isNativeSuffix(suffix) && stem.size() < 5) {
+        return false; // "tang·ent", "garn·ish": short words that only look like stems
+    }
+    // A consonant the suffix doubled goes with it ("club·ber").
+    return !(stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f' && last != 'z');
+}
+
+} // namespace
+
 // Where a suffix that begins with a vowel meets the word it was added to, when that word ends in a
 // consonant and the lexicon knows it (or it with its e dropped): the consonant stays with it, as
 // dictionaries divide "mull·er", "rid·ing", "want·ed". Not after a doubled consonant that the suffix
@@ -148,31 +176,28 @@ int OfflineSplitter::suffixAt(std::string_view letters) const
     for (std::string_view suffix : kSuffixes) {
         if (!letters.ends_with(suffix) || letters.size() < suffix.size() + 3) continue;
         const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
-        const char last = stem.back();
-        if (isVowelLetter(last)) continue;
-        if (suffix == "ed" && last != 't' && last != 'd') continue; // "jumped" is one syllable
-        // The y of "love·ly", "ba·by" is no suffix: "lovel" and "bab" are names the lexicon knows.
-        if (suffix == "y" && (last == 'l' || stem.size() < 4)) continue;
-        // "-ory" and "-ary" open their vowel: "ad·vi·so·ry", "al·a·ry" (but "arch·er·y").
-        if (suffix == "y" && (stem.ends_with("or") || stem.ends_with("ar"))) continue;
-        const bool doubled =
-            stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f' && last != 'z';
-        if (doubled) continue;
+        if (!mayTakeSuffix(stem, suffix)) continue;
         if (m_lexicon.find(stem)) return static_cast<int>(stem.size());
-        const bool softOrSyllabic =
-            last == 'c' || last == 'g' || (last == 'l' && !isVowelLetter(stem[stem.size() - 2]));
-        // The long a of "-ate" before a learned suffix opens its syllable: "ab·di·ca·tor", "ab·ro·ga·tive".
-        const bool native =
-            suffix.starts_with("ing") || suffix.starts_with("er") || suffix == "ed" || suffix == "est";
-        const bool longA = !native && stem[stem.size() - 2] == 'a';
-        // The weak -ate, -ize, -ute of a longer word give the suffix their consonant: "an·i·ma·ted",
-        // "civ·i·li·zer" (but "de·bat·ing").
-        const bool weakEnding = native && vowelGroups(stem).size() >= 3 &&
-                                (stem.ends_with("at") || stem.ends_with("iz") || stem.ends_with("ut"));
-        if (suffix != "y" && !softOrSyllabic && !longA && m_lexicon.find(std::string(stem) + "e"))
-            return static_cast<int>(stem.size()) - (weakEnding ? 1 : 0);
+        if (const int dropped = droppedEBoundary(stem, suffix); dropped > 0) return dropped;
     }
     return 0;
+}
+
+// Where a suffix meets a word the lexicon knows with its e, which the suffix dropped ("rid·ing"); 0 when
+// the lexicon knows no such word. The long a of "-ate" opens before a learned suffix ("ab·di·ca·tor"), and
+// the weak -ate, -ize, -ute of a longer word give the suffix their consonant, as they are said
+// ("an·i·ma·ted", "civ·i·li·zer", but "de·bat·ing").
+int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view suffix) const
+{
+    const char last = stem.back();
+    const char vowel = stem[stem.size() - 2];
+    const bool softOrSyllabic = last == 'c' || last == 'g' || (last == 'l' && !isVowelLetter(vowel));
+    const bool native = isNativeSuffix(suffix);
+    if (suffix == "y" || softOrSyllabic || (!native && vowel == 'a')) return 0;
+    if (!m_lexicon.find(std::string(stem) + "e")) return 0;
+    const bool weakEnding = native && vowelGroups(stem).size() >= 3 &&
+                            (stem.ends_with("at") || stem.ends_with("iz") || stem.ends_with("ut"));
+    return static_cast<int>(stem.size()) - (weakEnding ? 1 : 0);
 }
 
 // Where a prefix meets a word the lexicon knows: "dis·ponge", "un·think·ing", "su·per·in·duce". 0 when

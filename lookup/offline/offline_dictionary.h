@@ -50,6 +50,7 @@ private:
     std::optional<SpokenSyllables> compound(std::string_view letters) const;
     std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;
     int suffixAt(std::string_view letters) const;
+    int droppedEBoundary(std::string_view stem, std::string_view suffix) const;
     int prefixEnd(std::string_view letters) const;
     std::uint32_t guessedClosedSyllable(std::string_view letters, const std::vector<int>& breaks) const;
     std::vector<int> sharesOf(std::string_view letters, const std::vector<VowelGroup>& groups,
