@@ -211,6 +211,13 @@ int OfflineSplitter::prefixEnd(std::string_view letters) const
         if (!letters.starts_with(prefix) || letters.size() < prefix.size() + 3) continue;
         if (m_lexicon.find(letters.substr(prefix.size()))) return static_cast<int>(prefix.size());
     }
+    // Latin prefixes part before a consonant whatever follows them: "ob·lit·er·ate", "sub·scribe", "ex·tol".
+    static constexpr std::string_view kLatinPrefixes[] = {"ob", "sub", "ex", "dis", "con", "per"};
+    for (std::string_view prefix : kLatinPrefixes) {
+        if (!letters.starts_with(prefix) || letters.size() < prefix.size() + 3) continue;
+        const char next = letters[prefix.size()];
+        if (!isVowelLetter(next) && next != 'h' && next != 'r') return static_cast<int>(prefix.size());
+    }
     return 0;
 }
 

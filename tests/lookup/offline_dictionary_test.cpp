@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Expected{"ButNotTheVowelOfEar", "series", "se·ries", 2},
                       Expected{"AnABeforeRiAndAVowelIsOpen", "various", "va·ri·ous", 3},
                       Expected{"VowelsSaidOneByOneHaveAPieceEach", "taoism", "ta·o·ism", 3},
-                      Expected{"ButNotTheUOfQu", "quietism", "qui·et·ism", 4}),
+                      Expected{"ButNotTheUOfQu", "quietism", "qui·et·ism", 4},
+                      Expected{"ALatinPrefixPartsBeforeAConsonant", "obliterate", "ob·lit·er·ate", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
