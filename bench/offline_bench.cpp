@@ -110,16 +110,17 @@ std::optional<Syllables> patternSplit(const Hyphenator& patterns, const std::str
 }
 
 // How the splits agree with a real dictionary's divisions (gcide-dev.tsv: word, split, pieces): exactly,
-// and whether each split has as many pieces as its own count.
+// and whether each split has as many pieces as its own count; and, for the words the lexicon lacks (no
+// CMU version holds them), whether the count is the dictionary's number of pieces.
 struct Divisions {
-    double exact = 0, piecesMatchCount = 0;
-    std::size_t words = 0;
+    double exact = 0, piecesMatchCount = 0, guessedCounts = 0;
+    std::size_t words = 0, guessed = 0;
 };
 
 Divisions divisions(const Splitter& split)
 {
     std::ifstream in(KESTROVA_OFFLINE_EVAL "/gcide-dev.tsv");
-    std::size_t words = 0, exact = 0, matching = 0;
+    std::size_t words = 0, exact = 0, matching = 0, guessed = 0, guessedRight = 0;
     std::string line;
     while (std::getline(in, line)) {
         const std::size_t tab = line.find('\t');
@@ -129,9 +130,15 @@ Divisions divisions(const Splitter& split)
         ++words;
         exact += result && result->split == line.substr(tab + 1, second - tab - 1);
         matching += result && result->pieces == result->count;
+        if (result && result->source == CountSource::Guess) {
+            ++guessed;
+            guessedRight += result->count == std::stoi(line.substr(second + 1));
+        }
     }
-    const double size = static_cast<double>(std::max<std::size_t>(words, 1));
-    return {100.0 * static_cast<double>(exact) / size, 100.0 * static_cast<double>(matching) / size, words};
+    const auto share = [](std::size_t part, std::size_t whole) {
+        return 100.0 * static_cast<double>(part) / static_cast<double>(std::max<std::size_t>(whole, 1));
+    };
+    return {share(exact, words), share(matching, words), share(guessedRight, guessed), words, guessed};
 }
 
 void BM_LexiconLoad(benchmark::State& state)
@@ -173,8 +180,9 @@ int main(int argc, char** argv)
     std::printf("%-44s %12s %12s %8s\n", "figure", "lexicon", "patterns", "ratio");
     std::printf("%-44s %11.2f%% %11.2f%% %7.2fx\n", "count right, all words", now.all, before.all,
                 now.all / before.all);
-    std::printf("%-44s %11.2f%% %11.2f%% %7.2fx\n", "count right, words not in the lexicon", now.lacking,
-                before.lacking, now.lacking / before.lacking);
+    if (lacking > 0)
+        std::printf("%-44s %11.2f%% %11.2f%% %7.2fx\n", "count right, words not in the lexicon", now.lacking,
+                    before.lacking, now.lacking / before.lacking);
     std::printf("%-44s %11.2f%% %11.2f%%\n", "splits with a piece without a vowel letter", now.voweless,
                 before.voweless);
     std::printf("%-44s %12.0f %12.0f %7.2fx\n", "words per second, one core", now.wordsPerSecond,
@@ -185,6 +193,8 @@ int main(int argc, char** argv)
     std::printf("%-44s %11.2f%% %11.2f%%\n", "division exactly as gcide-dev's", divided.exact,
                 patternDivided.exact);
     std::printf("%-44s %11.2f%%\n", "splits with as many pieces as their count", divided.piecesMatchCount);
+    std::printf("%-44s %11.2f%%   (%zu words)\n", "count as gcide-dev's, words the lexicon lacks",
+                divided.guessedCounts, divided.guessed);
     std::printf("lexicon: %.1f ms to load, %.2f MB\n", loadMs,
                 static_cast<double>(std::filesystem::file_size(KESTROVA_LEXICON)) / 1e6);
 }

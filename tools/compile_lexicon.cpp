@@ -9,7 +9,8 @@
 // only the word's total is known, so each round spreads the total over the groups as the last round's
 // odds suggest. From the CMU Pronouncing Dictionary 0.7b (the npm package cmu-pronouncing-dictionary,
 // whose index.js lists `"word": "PHONES",` a line) it keeps the primary stress and the pronunciation in
-// IPA, where 0.7b has as many syllables as the count: 0.4 marks every stressed syllable alike. From
+// IPA, where 0.7b has as many syllables as the count: 0.4 marks every stressed syllable alike; the words
+// 0.7b lists and 0.4 lacks join the lexicon with their count and stressed short vowels. From
 // Festival's letter-to-sound rules for the same lexicon it keeps, for words the lexicon lacks, which
 // letters are said as stressed short vowels.
 
@@ -25,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -381,6 +383,50 @@ std::optional<std::vector<int>> silentEParts(const Word& word, std::size_t group
     return std::nullopt;
 }
 
+// A word of 0.7b that 0.4 lacks, from its phones ("K AE1 T"): a syllable for each vowel, closed where the
+// vowel is short and stressed, as 0.4's words are; nothing for a word that is not plain letters.
+std::optional<Word> wordFromPhones(const std::string& letters, const std::string& phones)
+{
+    static const std::set<std::string> kShort = {"IH", "EH", "AE", "AA", "AH", "UH"};
+    Word word;
+    for (char c : letters) {
+        if (c < 'a' || c > 'z') return std::nullopt;
+        word.letters += c;
+    }
+    std::stringstream units(phones);
+    std::vector<std::string> all;
+    for (std::string unit; units >> unit;) all.push_back(unit);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const char digit = all[i].back();
+        if (digit < '0' || digit > '2') continue;
+        const std::string vowel = all[i].substr(0, all[i].size() - 1);
+        // The "ih" before an r is the vowel of "ear", which keeps no consonant.
+        const bool ear = vowel == "IH" && i + 1 < all.size() && all[i + 1] == "R";
+        if (word.syllables < kMostClosedSyllables) {
+            if (digit == '1' && kShort.count(vowel) && !ear) word.closed |= 1u << word.syllables;
+            if (vowel == "AA") word.broadA |= 1u << word.syllables;
+        }
+        ++word.syllables;
+    }
+    if (word.syllables == 0 || word.letters.empty()) return std::nullopt;
+    if (word.syllables <= kMostClosedSyllables) word.closed &= ~(1u << (word.syllables - 1));
+    return word;
+}
+
+// The words of 0.7b that 0.4 lacks join the lexicon, in the order of their spelling.
+void addWordsOf07b(std::vector<Word>& words,
+                   const std::unordered_map<std::string, std::string>& pronunciations)
+{
+    std::set<std::string> known;
+    for (const Word& word : words) known.insert(word.letters);
+    std::vector<Word> added;
+    for (const auto& [letters, phones] : pronunciations)
+        if (!known.count(letters))
+            if (std::optional<Word> word = wordFromPhones(letters, phones)) added.push_back(std::move(*word));
+    std::sort(added.begin(), added.end(), [](const Word& a, const Word& b) { return a.letters < b.letters; });
+    words.insert(words.end(), added.begin(), added.end());
+}
+
 int main(int argc, char* argv[])
 {
     if (argc != 5) {
@@ -388,8 +434,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     try {
-        const std::vector<Word> words = readLexicon(argv[1]);
+        std::vector<Word> words = readLexicon(argv[1]);
         const std::unordered_map<std::string, std::string> pronunciations = readPronunciations(argv[2]);
+        addWordsOf07b(words, pronunciations);
         std::vector<Spoken> spoken(words.size());
         const LearntCounts learnt = learn(words);
         const std::unordered_map<std::string, std::vector<int>> likeliest =
