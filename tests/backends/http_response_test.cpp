@@ -1,14 +1,15 @@
 // HTTP answers read from their bytes, cut into pieces as the network may cut them.
 
 #include "backends/web/http_response.h"
-
-#include <zlib.h>
+#include "tests/support/page_server.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
 
 namespace kestrova {
 namespace {
+
+using testing::deflated;
 
 constexpr HttpLimits kLimits{1024, 4096};
 
@@ -19,21 +20,6 @@ std::unique_ptr<HttpResponse> read(std::string_view bytes, std::size_t piece, bo
     for (std::size_t at = 0; at < bytes.size(); at += piece) response->take(bytes.substr(at, piece));
     if (close) response->connectionClosed();
     return response;
-}
-
-std::string deflated(std::string_view text, int windowBits)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    std::string out(compressBound(static_cast<uLong>(text.size())) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
 }
 
 std::string hex(std::size_t size)

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -225,37 +226,42 @@ TEST(OfflineDictionary, TheLexiconIsFoundBesideTheProgramThenInTheDataFolder)
     EXPECT_EQ(lexiconPath(program), program + "/syllables.lex");
 }
 
-// The accuracy figures are the benchmark's; this floor only stops a regression.
-TEST(OfflineDictionary, CountsTheFirstDevelopmentWordsRight)
+// The share of the first 2,000 words of an evaluation file (word, then tab-separated fields) that the
+// splitter gets right by `right`, in percent; nothing when the file is not beside the project.
+std::optional<int> percentRight(const std::string& file,
+                                const std::function<bool(const Syllables&, std::string_view fields)>& right)
 {
-    std::ifstream dev(KESTROVA_OFFLINE_EVAL "/dev.tsv");
-    if (!dev) GTEST_SKIP() << "no evaluation words beside the project";
+    std::ifstream in(std::string(KESTROVA_OFFLINE_EVAL) + "/" + file);
+    if (!in) return std::nullopt;
     std::string line;
-    int words = 0, right = 0;
-    while (words < 2000 && std::getline(dev, line)) {
+    int words = 0, good = 0;
+    while (words < 2000 && std::getline(in, line)) {
         const std::size_t tab = line.find('\t');
         const std::optional<Syllables> result = offline().splitter.split(line.substr(0, tab));
-        right += result && result->count == std::stoi(line.substr(tab + 1));
+        good += result && right(*result, std::string_view(line).substr(tab + 1));
         ++words;
     }
-    EXPECT_GE(right, words * 97 / 100);
+    return words == 0 ? 0 : good * 100 / words;
 }
 
-// The first words of a real dictionary's divisions (68 % of them exactly, at the time of writing).
+// The accuracy figures are the benchmark's; these floors only stop a regression.
+TEST(OfflineDictionary, CountsTheFirstDevelopmentWordsRight)
+{
+    const auto percent = percentRight("dev.tsv", [](const Syllables& result, std::string_view count) {
+        return result.count == std::stoi(std::string(count));
+    });
+    if (!percent) GTEST_SKIP() << "no evaluation words beside the project";
+    EXPECT_GE(*percent, 97);
+}
+
+// A real dictionary's divisions (68 % of the first words exactly, at the time of writing).
 TEST(OfflineDictionary, DividesTheFirstDevelopmentWordsAsADictionaryDoes)
 {
-    std::ifstream divisions(KESTROVA_OFFLINE_EVAL "/gcide-dev.tsv");
-    if (!divisions) GTEST_SKIP() << "no evaluation words beside the project";
-    std::string line;
-    int words = 0, right = 0;
-    while (words < 2000 && std::getline(divisions, line)) {
-        const std::size_t tab = line.find('\t');
-        const std::string split = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
-        const std::optional<Syllables> result = offline().splitter.split(line.substr(0, tab));
-        right += result && result->split == split;
-        ++words;
-    }
-    EXPECT_GE(right, words * 67 / 100);
+    const auto percent = percentRight("gcide-dev.tsv", [](const Syllables& result, std::string_view fields) {
+        return result.split == fields.substr(0, fields.find('\t'));
+    });
+    if (!percent) GTEST_SKIP() << "no evaluation words beside the project";
+    EXPECT_GE(*percent, 67);
 }
 
 } // namespace

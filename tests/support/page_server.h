@@ -35,6 +35,8 @@ int closedPort();
 
 // The gzip form of the bytes, for a route that serves a compressed body.
 std::string gzip(const std::string& bytes);
+// The bytes deflated with zlib's window bits: 15 + 16 gzip, 15 zlib's wrapper, -15 the bare stream.
+std::string deflated(const std::string& bytes, int windowBits);
 
 // A page with the classic headword: <div class="headword"><h2>TEXT</h2></div>.
 std::string headwordPage(const std::string& h2Html);
