@@ -89,9 +89,11 @@ std::vector<int> entryShares(const LexiconEntry& entry, std::string_view letters
     return static_cast<int>(groups) == entry.syllables ? std::vector<int>(groups, 1) : std::vector<int>();
 }
 
-// Two words the lexicon knows, the second beginning with a consonant ("wire·worm"); or one with a suffix
-// that begins with a consonant ("scheme·ful", "an·tique·ly"), which keeps the word's syllables as they are.
-std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::string_view letters) const
+// A word the lexicon knows with a suffix that begins with a consonant ("brief·ly", "scheme·ful"); nothing
+// when the word is not one. Not "-edly" nor "-edness", which say their e ("con·fess·ed·ly"), nor the y of
+// "-le" ("stab·ly" is "stable" with y).
+std::optional<OfflineSplitter::SuffixedWord>
+OfflineSplitter::consonantSuffixed(std::string_view letters) const
 {
     struct Suffix {
         std::string_view letters;
@@ -100,6 +102,20 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
     static const Suffix kSuffixes[] = {
         {"ly", {1}},   {"ment", {1}}, {"ments", {1}},     {"ful", {1}},         {"fully", {1, 1}},
         {"ness", {1}}, {"less", {1}}, {"lessly", {1, 1}}, {"lessness", {1, 1}}, {"fulness", {1, 1}}};
+    for (const Suffix& suffix : kSuffixes) {
+        if (!letters.ends_with(suffix.letters) || letters.size() < suffix.letters.size() + 3) continue;
+        const std::string_view head = letters.substr(0, letters.size() - suffix.letters.size());
+        if (head.ends_with("ed") || (suffix.letters == "ly" && m_lexicon.find(std::string(head) + "le")))
+            return std::nullopt;
+        if (m_lexicon.find(head)) return SuffixedWord{head.size(), suffix.shares};
+    }
+    return std::nullopt;
+}
+
+// Two words the lexicon knows, the second beginning with a consonant ("wire·worm"); or one with a suffix
+// that begins with a consonant ("scheme·ful", "an·tique·ly"), which keeps the word's syllables as they are.
+std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::string_view letters) const
+{
     const auto joined = [&](const LexiconEntry& first, std::string_view head, int count,
                             std::vector<int> tail) {
         SpokenSyllables syllables{first.syllables + count, entryShares(first, head),
@@ -111,15 +127,12 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         syllables.closed = first.closed;
         return syllables;
     };
-    for (const Suffix& suffix : kSuffixes) {
-        if (!letters.ends_with(suffix.letters) || letters.size() < suffix.letters.size() + 3) continue;
-        const std::string_view head = letters.substr(0, letters.size() - suffix.letters.size());
-        // "-edly" and "-edness" say their e ("con·fess·ed·ly"); "stab·ly" is "stable" with y.
-        if (head.ends_with("ed") || (suffix.letters == "ly" && m_lexicon.find(std::string(head) + "le")))
-            break;
+    if (const std::optional<SuffixedWord> suffixed = consonantSuffixed(letters)) {
+        const std::string_view head = letters.substr(0, suffixed->headLength);
         const std::optional<LexiconEntry> first = m_lexicon.find(head);
         if (first && !entryShares(*first, head).empty())
-            return joined(*first, head, static_cast<int>(suffix.shares.size()), suffix.shares);
+            return joined(*first, head, static_cast<int>(suffixed->suffixShares.size()),
+                          suffixed->suffixShares);
     }
     if (letters.size() < 2 * kShortestCompoundPart) return std::nullopt;
     for (std::size_t at = letters.size() - kShortestCompoundPart; at >= kShortestCompoundPart; --at) {
@@ -359,6 +372,9 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (m_patterns && syllables.count > 1 && word.letters.find('*') == std::string::npos)
         hints.patterns = m_patterns->breaksAfter(word.letters);
     if (syllables.compoundAt > 0) hints.boundaries.push_back(syllables.compoundAt);
+    if (syllables.inLexicon)
+        if (const std::optional<SuffixedWord> suffixed = consonantSuffixed(word.letters))
+            hints.boundaries.push_back(static_cast<int>(suffixed->headLength));
     if (const int suffix = suffixAt(word.letters); suffix > 0) hints.boundaries.push_back(suffix);
     if (const int prefix = prefixEnd(word.letters); prefix > 0) hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;

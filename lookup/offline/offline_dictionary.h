@@ -45,7 +45,13 @@ private:
         std::string_view pronunciation = {};
     };
 
+    struct SuffixedWord {
+        std::size_t headLength = 0;
+        std::vector<int> suffixShares;
+    };
+
     void splitWord(std::string_view spelling, Syllables& result) const;
+    std::optional<SuffixedWord> consonantSuffixed(std::string_view letters) const;
     SpokenSyllables syllablesOf(std::string_view letters, const std::vector<VowelGroup>& groups) const;
     std::optional<SpokenSyllables> compound(std::string_view letters) const;
     std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;
