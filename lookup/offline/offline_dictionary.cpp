@@ -137,6 +137,10 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
     if (letters.size() < 2 * kShortestCompoundPart) return std::nullopt;
     for (std::size_t at = letters.size() - kShortestCompoundPart; at >= kShortestCompoundPart; --at) {
         if (isVowelLetter(letters[at])) continue; // the second word begins with a consonant
+        // A plural s begins the second word sooner than it ends the first: "back·staff", not "backs·taff".
+        if (letters[at - 1] == 's' && at - 1 >= kShortestCompoundPart &&
+            m_lexicon.find(letters.substr(0, at - 1)) && m_lexicon.find(letters.substr(at - 1)))
+            continue;
         const std::optional<LexiconEntry> first = m_lexicon.find(letters.substr(0, at));
         if (!first) continue;
         const std::string_view rest = letters.substr(at);
