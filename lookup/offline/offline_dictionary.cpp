@@ -172,6 +172,8 @@ bool mayTakeSuffix(std::string_view stem, std::string_view suffix)
         if (stem.ends_with("or") || stem.ends_with("ar")) return false;
     } else if (!isNativeSuffix(suffix) && stem.size() < 5) {
         return false; // "tang·ent", "garn·ish": short words that only look like stems
+    } else if (suffix == "al" && stem.ends_with("ic")) {
+        return false; // "crit·i·cal", as dictionaries now divide it, not 1913's "crit·ic·al"
     }
     // A consonant the suffix doubled goes with it ("club·ber").
     return !(stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f' && last != 'z');
@@ -186,10 +188,10 @@ bool mayTakeSuffix(std::string_view stem, std::string_view suffix)
 // "baf·fler"). 0 when there is none.
 int OfflineSplitter::suffixAt(std::string_view letters) const
 {
-    static constexpr std::string_view kSuffixes[] = {"ings", "ing", "ers",  "er",   "est",  "ed",  "ees",
-                                                     "ee",   "ish", "isms", "ism",  "ists", "ist", "able",
-                                                     "ably", "y",   "ence", "ance", "ive",  "ize", "ise",
-                                                     "ous",  "ent", "ant",  "ors",  "or",   "en"};
+    static constexpr std::string_view kSuffixes[] = {
+        "ings", "ing", "ers",  "er",   "est", "ed",   "ees",  "ee",   "ish",  "isms", "ism",
+        "ists", "ist", "able", "ably", "y",   "ence", "ance", "ive",  "ize",  "ise",  "ous",
+        "ent",  "ant", "ors",  "or",   "en",  "ancy", "ency", "ible", "ibly", "age",  "al"};
     for (std::string_view suffix : kSuffixes) {
         if (!letters.ends_with(suffix) || letters.size() < suffix.size() + 3) continue;
         const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
@@ -210,7 +212,9 @@ int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view su
     const char vowel = stem[stem.size() - 2];
     const bool softOrSyllabic = last == 'c' || last == 'g' || (last == 'l' && !isVowelLetter(vowel));
     const bool native = isNativeSuffix(suffix);
-    if (suffix == "y" || softOrSyllabic || (!native && vowel == 'a')) return 0;
+    // The e of "centre", "metre" said before its r: "cen·tral".
+    const bool reSpelt = last == 'r' && !isVowelLetter(vowel);
+    if (suffix == "y" || softOrSyllabic || reSpelt || (!native && vowel == 'a')) return 0;
     if (!m_lexicon.find(std::string(stem) + "e")) return 0;
     const bool weakEnding = native && vowelGroups(stem).size() >= 3 &&
                             (stem.ends_with("at") || stem.ends_with("iz") || stem.ends_with("ut"));
