@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AnABeforeRiAndAVowelIsOpen", "various", "va·ri·ous", 3},
         Expected{"VowelsSaidOneByOneHaveAPieceEach", "taoism", "ta·o·ism", 3},
         Expected{"ButNotTheUOfQu", "quietism", "qui·et·ism", 4},
-        Expected{"ALatinPrefixPartsBeforeAConsonant", "obliterate", "ob·lit·er·ate", 4}),
+        Expected{"ALatinPrefixPartsBeforeAConsonant", "obliterate", "ob·lit·er·ate", 4},
+        Expected{"ALearnedSuffixPartsFromALongerWord", "acceptancy", "ac·cept·an·cy", 4},
+        Expected{"ButIcalIsDividedAsDictionariesNowDo", "critical", "crit·i·cal", 3},
+        Expected{"AndTheEOfCentreIsSaidBeforeItsR", "central", "cen·tral", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
