@@ -124,10 +124,11 @@ int breakBetween(std::string_view letters, int from, int to, const BreakHints& h
     for (int boundary : hints.boundaries)
         if (boundary >= std::max(from, 1) && boundary <= to) return boundary;
     if (const std::optional<int> r = rBreak(letters, from, to, hints, closed)) return *r;
-    // Between vowels, an s parts from the t, m, q or k after it ("ab·las·tem·ic", "a·bys·mal").
-    if (to - from == 2 && letters[static_cast<std::size_t>(from)] == 's') {
-        const char next = letters[static_cast<std::size_t>(from + 1)];
-        if (next == 't' || next == 'm' || next == 'q' || next == 'k') return from + 1;
+    if (to - from == 2) {
+        const std::string_view pair = letters.substr(static_cast<std::size_t>(from), 2);
+        // Between vowels, an s parts from the t, m, q or k after it ("ab·las·tem·ic", "a·bys·mal"), and n
+        // from g ("an·ger", "fin·ger"; "sing·er" is a suffix's).
+        if (pair == "st" || pair == "sm" || pair == "sq" || pair == "sk" || pair == "ng") return from + 1;
     }
     if (closed)
         if (const std::optional<int> kept = closedBreak(letters, from, to)) return *kept;

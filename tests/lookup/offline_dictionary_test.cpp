@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ALearnedSuffixPartsFromALongerWord", "acceptancy", "ac·cept·an·cy", 4},
         Expected{"ButIcalIsDividedAsDictionariesNowDo", "critical", "crit·i·cal", 3},
         Expected{"AndTheEOfCentreIsSaidBeforeItsR", "central", "cen·tral", 2},
-        Expected{"AnSPartsFromTheTOrMAfterIt", "abysmal", "a·bys·mal", 3}),
+        Expected{"AnSPartsFromTheTOrMAfterIt", "abysmal", "a·bys·mal", 3},
+        Expected{"AndNFromG", "angina", "an·gi·na", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
