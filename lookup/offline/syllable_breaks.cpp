@@ -130,6 +130,12 @@ int breakBetween(std::string_view letters, int from, int to, const BreakHints& h
         // from g ("an·ger", "fin·ger"; "sing·er" is a suffix's).
         if (pair == "st" || pair == "sm" || pair == "sq" || pair == "sk" || pair == "ng") return from + 1;
     }
+    if (to - from == 3) {
+        // So does the s of str ("dis·trict", "mis·tress"); tch stays with the vowel before ("kitch·en").
+        const std::string_view three = letters.substr(static_cast<std::size_t>(from), 3);
+        if (three == "str") return from + 1;
+        if (three == "tch") return to;
+    }
     if (closed)
         if (const std::optional<int> kept = closedBreak(letters, from, to)) return *kept;
     const std::vector<bool>& patterns = hints.patterns;

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ButIcalIsDividedAsDictionariesNowDo", "critical", "crit·i·cal", 3},
         Expected{"AndTheEOfCentreIsSaidBeforeItsR", "central", "cen·tral", 2},
         Expected{"AnSPartsFromTheTOrMAfterIt", "abysmal", "a·bys·mal", 3},
-        Expected{"AndNFromG", "angina", "an·gi·na", 3}),
+        Expected{"AndNFromG", "angina", "an·gi·na", 3},
+        Expected{"TchStaysWithTheVowelBefore", "kitchen", "kitch·en", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
