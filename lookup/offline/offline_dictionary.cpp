@@ -172,8 +172,9 @@ bool mayTakeSuffix(std::string_view stem, std::string_view suffix)
         if (stem.ends_with("or") || stem.ends_with("ar")) return false;
     } else if (!isNativeSuffix(suffix) && stem.size() < 5) {
         return false; // "tang·ent", "garn·ish": short words that only look like stems
-    } else if (suffix == "al" && stem.ends_with("ic")) {
-        return false; // "crit·i·cal", as dictionaries now divide it, not 1913's "crit·ic·al"
+    } else if (suffix == "al" && (stem.ends_with("ic") || !isVowelLetter(stem[stem.size() - 2]))) {
+        return false; // "crit·i·cal" (as dictionaries now divide it, not 1913's "crit·ic·al"),
+                      // "ac·ci·den·tal"
     }
     // A consonant the suffix doubled goes with it ("club·ber").
     return !(stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f' && last != 'z');

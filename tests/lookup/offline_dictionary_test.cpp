@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AndTheEOfCentreIsSaidBeforeItsR", "central", "cen·tral", 2},
         Expected{"AnSPartsFromTheTOrMAfterIt", "abysmal", "a·bys·mal", 3},
         Expected{"AndNFromG", "angina", "an·gi·na", 3},
-        Expected{"TchStaysWithTheVowelBefore", "kitchen", "kitch·en", 2}),
+        Expected{"TchStaysWithTheVowelBefore", "kitchen", "kitch·en", 2},
+        Expected{"AlTakesTheLastOfTwoConsonants", "accidental", "ac·ci·den·tal", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
