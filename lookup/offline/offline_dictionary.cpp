@@ -197,7 +197,11 @@ int OfflineSplitter::suffixAt(std::string_view letters) const
         if (!letters.ends_with(suffix) || letters.size() < suffix.size() + 3) continue;
         const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
         if (!mayTakeSuffix(stem, suffix)) continue;
-        if (m_lexicon.find(stem)) return static_cast<int>(stem.size());
+        // A three-letter word is a stem only with a vowel pair or an x ("aid·er", "box·er"): "wa·ter",
+        // "af·ter" and "un·der" are no derivatives, and a short vowel keeps its consonant anyway.
+        const bool vowelPair = isVowelLetter(stem[0]) && isVowelLetter(stem[1]);
+        const bool shortStem = stem.size() == 3 && !vowelPair && stem[2] != 'x';
+        if (!shortStem && m_lexicon.find(stem)) return static_cast<int>(stem.size());
         if (const int dropped = droppedEBoundary(stem, suffix); dropped > 0) return dropped;
     }
     return 0;

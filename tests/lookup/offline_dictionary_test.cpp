@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AnSPartsFromTheTOrMAfterIt", "abysmal", "a·bys·mal", 3},
         Expected{"AndNFromG", "angina", "an·gi·na", 3},
         Expected{"TchStaysWithTheVowelBefore", "kitchen", "kitch·en", 2},
-        Expected{"AlTakesTheLastOfTwoConsonants", "accidental", "ac·ci·den·tal", 4}),
+        Expected{"AlTakesTheLastOfTwoConsonants", "accidental", "ac·ci·den·tal", 4},
+        Expected{"AThreeLetterWordIsAStemOnlyWithAVowelPair", "water", "wa·ter", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
