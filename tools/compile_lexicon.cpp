@@ -80,10 +80,16 @@ bool parseEntry(const std::string& line, Word& word)
         const std::size_t end = line.find(')', at);
         if (end == std::string::npos || end + 2 >= line.size()) return false;
         const std::string phones = line.substr(at + 2, end - at - 2);
-        // The "ih" before an r is the vowel of "ear" ("se·ries", "he·ro"), which keeps no consonant.
-        if (word.syllables > 0 && word.syllables <= kMostClosedSyllables && phones.starts_with("r") &&
-            (" " + before + " ").find(" ih ") != std::string::npos)
-            word.closed &= ~(1u << (word.syllables - 1));
+        if (word.syllables > 0 && word.syllables <= kMostClosedSyllables) {
+            const std::uint32_t previous = 1u << (word.syllables - 1);
+            // The "ih" before an r is the vowel of "ear" ("se·ries", "he·ro"), which keeps no consonant;
+            // the r-coloured vowel of "er" keeps its r before a weak syllable ("a·dul·ter·y", not
+            // "ber·eave").
+            if (phones.starts_with("r") && (" " + before + " ").find(" ih ") != std::string::npos)
+                word.closed &= ~previous;
+            if (line[end + 2] == '0' && (" " + before + " ").find(" er ") != std::string::npos)
+                word.closed |= previous;
+        }
         before = phones;
         if (closesSyllable(phones, line[end + 2]) && word.syllables < kMostClosedSyllables)
             word.closed |= 1u << word.syllables;
@@ -396,16 +402,20 @@ std::optional<Word> wordFromPhones(const std::string& letters, const std::string
     std::stringstream units(phones);
     std::vector<std::string> all;
     for (std::string unit; units >> unit;) all.push_back(unit);
+    std::string before; // the vowel before
     for (std::size_t i = 0; i < all.size(); ++i) {
         const char digit = all[i].back();
         if (digit < '0' || digit > '2') continue;
         const std::string vowel = all[i].substr(0, all[i].size() - 1);
-        // The "ih" before an r is the vowel of "ear", which keeps no consonant.
+        // The "ih" before an r is the vowel of "ear", which keeps no consonant; "er" keeps its r before a
+        // weak syllable.
         const bool ear = vowel == "IH" && i + 1 < all.size() && all[i + 1] == "R";
         if (word.syllables < kMostClosedSyllables) {
             if (digit == '1' && kShort.count(vowel) && !ear) word.closed |= 1u << word.syllables;
+            if (digit == '0' && before == "ER") word.closed |= 1u << (word.syllables - 1);
             if (vowel == "AA") word.broadA |= 1u << word.syllables;
         }
+        before = vowel;
         ++word.syllables;
     }
     if (word.syllables == 0 || word.letters.empty()) return std::nullopt;

@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AndNFromG", "angina", "an·gi·na", 3},
         Expected{"TchStaysWithTheVowelBefore", "kitchen", "kitch·en", 2},
         Expected{"AlTakesTheLastOfTwoConsonants", "accidental", "ac·ci·den·tal", 4},
-        Expected{"AThreeLetterWordIsAStemOnlyWithAVowelPair", "water", "wa·ter", 2}),
+        Expected{"AThreeLetterWordIsAStemOnlyWithAVowelPair", "water", "wa·ter", 2},
+        Expected{"AnErSaidAsOneSoundKeepsItsRBeforeAWeakSyllable", "celery", "cel·er·y", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
