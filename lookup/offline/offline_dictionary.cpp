@@ -180,6 +180,45 @@ bool mayTakeSuffix(std::string_view stem, std::string_view suffix)
     return !(stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f' && last != 'z');
 }
 
+// A pronunciation as plain sounds: without the stress marks and the dots between syllables.
+std::string plainSounds(std::string_view ipa)
+{
+    std::string sounds;
+    for (std::size_t at = 0; at < ipa.size();) {
+        if (ipa.substr(at, 2) == "ˈ" || ipa.substr(at, 2) == "ˌ") {
+            at += 2;
+        } else if (ipa[at] == '.') {
+            ++at;
+        } else {
+            sounds += ipa[at++];
+        }
+    }
+    return sounds;
+}
+
+// Whether a word is said as its stem and the suffix's sound ("ˈwɔn.tɪd" is "wɔnt" and "ɪd", but "ˈnʌm.bɚ"
+// is not "nʌm" and "ɚ"). True when either pronunciation is unknown: then the spelling alone decides.
+bool saidAsStemAndSuffix(std::string_view word, std::string_view stem, std::string_view suffix)
+{
+    static const std::pair<std::string_view, std::string_view> kSounds[] = {
+        {"ing", "ɪŋ"},    {"ings", "ɪŋz"},   {"er", "ɚ"},      {"ers", "ɚz"},    {"ed", "ɪd"},
+        {"ed", "əd"},     {"est", "ɪst"},    {"est", "əst"},   {"ish", "ɪʃ"},    {"y", "i"},
+        {"ism", "ɪzəm"},  {"isms", "ɪzəmz"}, {"ist", "ɪst"},   {"ist", "əst"},   {"ists", "ɪsts"},
+        {"ists", "əsts"}, {"able", "əbəl"},  {"ably", "əbli"}, {"ence", "əns"},  {"ance", "əns"},
+        {"ent", "ənt"},   {"ant", "ənt"},    {"ive", "ɪv"},    {"ize", "aɪz"},   {"ise", "aɪz"},
+        {"ous", "əs"},    {"or", "ɚ"},       {"ors", "ɚz"},    {"en", "ən"},     {"ee", "i"},
+        {"ees", "iz"},    {"ancy", "ənsi"},  {"ency", "ənsi"}, {"ible", "əbəl"}, {"ibly", "əbli"},
+        {"age", "ɪdʒ"},   {"al", "əl"}};
+    if (word.empty() || stem.empty()) return true;
+    const std::string whole = plainSounds(word);
+    const std::string start = plainSounds(stem);
+    if (!whole.starts_with(start)) return false;
+    const std::string_view rest = std::string_view(whole).substr(start.size());
+    for (const auto& [letters, sound] : kSounds)
+        if (letters == suffix && rest == sound) return true;
+    return false;
+}
+
 } // namespace
 
 // Where a suffix that begins with a vowel meets the word it was added to, when that word ends in a
@@ -187,7 +226,7 @@ bool mayTakeSuffix(std::string_view stem, std::string_view suffix)
 // dictionaries divide "mull·er", "rid·ing", "want·ed". Not after a doubled consonant that the suffix
 // doubled ("club·ber"), nor where the dropped e softened a c or g or made a syllable with l ("cot·ta·ger",
 // "baf·fler"). 0 when there is none.
-int OfflineSplitter::suffixAt(std::string_view letters) const
+int OfflineSplitter::suffixAt(std::string_view letters, std::string_view said) const
 {
     static constexpr std::string_view kSuffixes[] = {
         "ings", "ing", "ers",  "er",   "est", "ed",   "ees",  "ee",   "ish",  "isms", "ism",
@@ -201,8 +240,11 @@ int OfflineSplitter::suffixAt(std::string_view letters) const
         // "af·ter" and "un·der" are no derivatives, and a short vowel keeps its consonant anyway.
         const bool vowelPair = isVowelLetter(stem[0]) && isVowelLetter(stem[1]);
         const bool shortStem = stem.size() == 3 && !vowelPair && stem[2] != 'x';
-        if (!shortStem && m_lexicon.find(stem)) return static_cast<int>(stem.size());
-        if (const int dropped = droppedEBoundary(stem, suffix); dropped > 0) return dropped;
+        if (!shortStem)
+            if (const std::optional<LexiconEntry> known = m_lexicon.find(stem))
+                if (saidAsStemAndSuffix(said, known->pronunciation, suffix))
+                    return static_cast<int>(stem.size());
+        if (const int dropped = droppedEBoundary(stem, suffix, said); dropped > 0) return dropped;
     }
     return 0;
 }
@@ -211,7 +253,8 @@ int OfflineSplitter::suffixAt(std::string_view letters) const
 // the lexicon knows no such word. The long a of "-ate" opens before a learned suffix ("ab·di·ca·tor"), and
 // the weak -ate, -ize, -ute of a longer word give the suffix their consonant, as they are said
 // ("an·i·ma·ted", "civ·i·li·zer", but "de·bat·ing").
-int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view suffix) const
+int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view suffix,
+                                      std::string_view said) const
 {
     const char last = stem.back();
     const char vowel = stem[stem.size() - 2];
@@ -220,7 +263,8 @@ int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view su
     // The e of "centre", "metre" said before its r: "cen·tral".
     const bool reSpelt = last == 'r' && !isVowelLetter(vowel);
     if (suffix == "y" || softOrSyllabic || reSpelt || (!native && vowel == 'a')) return 0;
-    if (!m_lexicon.find(std::string(stem) + "e")) return 0;
+    const std::optional<LexiconEntry> known = m_lexicon.find(std::string(stem) + "e");
+    if (!known || !saidAsStemAndSuffix(said, known->pronunciation, suffix)) return 0;
     const bool weakEnding = native && vowelGroups(stem).size() >= 3 &&
                             (stem.ends_with("at") || stem.ends_with("iz") || stem.ends_with("ut"));
     return static_cast<int>(stem.size()) - (weakEnding ? 1 : 0);
@@ -388,7 +432,8 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (syllables.inLexicon)
         if (const std::optional<SuffixedWord> suffixed = consonantSuffixed(word.letters))
             hints.boundaries.push_back(static_cast<int>(suffixed->headLength));
-    if (const int suffix = suffixAt(word.letters); suffix > 0) hints.boundaries.push_back(suffix);
+    if (const int suffix = suffixAt(word.letters, syllables.pronunciation); suffix > 0)
+        hints.boundaries.push_back(suffix);
     if (const int prefix = prefixEnd(word.letters); prefix > 0) hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;
     hints.stressKnown = syllables.inLexicon;

@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"TchStaysWithTheVowelBefore", "kitchen", "kitch·en", 2},
         Expected{"AlTakesTheLastOfTwoConsonants", "accidental", "ac·ci·den·tal", 4},
         Expected{"AThreeLetterWordIsAStemOnlyWithAVowelPair", "water", "wa·ter", 2},
-        Expected{"AnErSaidAsOneSoundKeepsItsRBeforeAWeakSyllable", "celery", "cel·er·y", 3}),
+        Expected{"AnErSaidAsOneSoundKeepsItsRBeforeAWeakSyllable", "celery", "cel·er·y", 3},
+        Expected{"ASuffixPartsOnlyWhereTheWordIsSaidAsItsStemAndIt", "number", "num·ber", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
