@@ -18,6 +18,7 @@
 #include "lookup/offline/vowel_groups.h"
 #include "lookup/offline/word_letters.h"
 #include "tools/festival_letter_rules.h"
+#include "tools/short_vowels.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,11 +50,10 @@ struct Word {
 // A stressed short vowel keeps the consonant after it in its syllable: "cit·y", "riv·er", "maj·es·ty".
 bool closesSyllable(const std::string& phones, char stress)
 {
-    static const std::set<std::string> kShort = {"ih", "eh", "ae", "aa", "ah", "uh"};
     std::size_t at = 0;
     while (at < phones.size()) {
         const std::size_t end = std::min(phones.find(' ', at), phones.size());
-        if (kShort.count(phones.substr(at, end - at))) return stress == '1';
+        if (isShortVowel(std::string_view(phones).substr(at, end - at))) return stress == '1';
         at = end + 1;
     }
     return false;
@@ -393,7 +393,6 @@ std::optional<std::vector<int>> silentEParts(const Word& word, std::size_t group
 // vowel is short and stressed, as 0.4's words are; nothing for a word that is not plain letters.
 std::optional<Word> wordFromPhones(const std::string& letters, const std::string& phones)
 {
-    static const std::set<std::string> kShort = {"IH", "EH", "AE", "AA", "AH", "UH"};
     Word word;
     for (char c : letters) {
         if (c < 'a' || c > 'z') return std::nullopt;
@@ -411,7 +410,7 @@ std::optional<Word> wordFromPhones(const std::string& letters, const std::string
         // weak syllable.
         const bool ear = vowel == "IH" && i + 1 < all.size() && all[i + 1] == "R";
         if (word.syllables < kMostClosedSyllables) {
-            if (digit == '1' && kShort.count(vowel) && !ear) word.closed |= 1u << word.syllables;
+            if (digit == '1' && isShortVowel(vowel) && !ear) word.closed |= 1u << word.syllables;
             if (digit == '0' && before == "ER") word.closed |= 1u << (word.syllables - 1);
             if (vowel == "AA") word.broadA |= 1u << word.syllables;
         }

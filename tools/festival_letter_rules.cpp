@@ -1,5 +1,7 @@
 #include "tools/festival_letter_rules.h"
 
+#include "tools/short_vowels.h"
+
 #include <fstream>
 #include <map>
 #include <memory>
@@ -66,13 +68,12 @@ private:
 // An "aa" spelt a is long ("so·na·ta"), as the lexicon's own rule has it.
 bool stressedShortVowel(const std::string& sounds, char letter)
 {
-    static const std::set<std::string> kShort = {"ih", "eh", "ae", "aa", "ah", "uh"};
     std::stringstream parts(sounds);
     std::string sound;
     while (std::getline(parts, sound, '-')) {
         if (sound.size() < 2 || sound.back() != '1') continue;
         const std::string vowel = sound.substr(0, sound.size() - 1);
-        if (kShort.count(vowel) && !(letter == 'a' && vowel == "aa")) return true;
+        if (isShortVowel(vowel) && !(letter == 'a' && vowel == "aa")) return true;
     }
     return false;
 }

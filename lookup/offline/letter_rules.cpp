@@ -28,13 +28,6 @@ bool LetterRules::valid(std::span<const LetterRuleNode> nodes,
     return true;
 }
 
-std::vector<bool> LetterRules::stressedShortVowels(std::string_view letters) const
-{
-    std::vector<bool> stressed(letters.size(), false);
-    for (std::size_t i = 0; i < letters.size(); ++i) stressed[i] = isStressedShortVowel(letters, i);
-    return stressed;
-}
-
 bool LetterRules::isStressedShortVowel(std::string_view letters, std::size_t at) const
 {
     if (m_nodes.empty() || at >= letters.size() || !isAsciiLetter(letters[at])) return false;

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace kestrova {
 
@@ -38,9 +37,7 @@ public:
     {
     }
 
-    // For each letter of a lower-case word, whether it is said as a stressed short vowel.
-    std::vector<bool> stressedShortVowels(std::string_view letters) const;
-    // Whether the letter at `at` of a lower-case word is.
+    // Whether the letter at `at` of a lower-case word is said as a stressed short vowel.
     bool isStressedShortVowel(std::string_view letters, std::size_t at) const;
 
 private:

@@ -170,7 +170,10 @@ TEST(OfflineDictionary, LetterRulesReadBackAndRulesThatLoopAreABrokenLexicon)
     contents.letterRuleNodes = {
         {1, 't', 0, 0, 2}, {kLetterRuleLeaf, 0, kStressedShortVowel, 0, 0}, {kLetterRuleLeaf, 0, 0, 0, 0}};
     const LexiconFile file = LexiconFile::fromBytes(lexiconFileBytes(contents), "test");
-    EXPECT_EQ(file.letterRules().stressedShortVowels("atta"), (std::vector<bool>{true, true, false, false}));
+    std::vector<bool> stressed;
+    for (std::size_t at = 0; at < 4; ++at)
+        stressed.push_back(file.letterRules().isStressedShortVowel("atta", at));
+    EXPECT_EQ(stressed, (std::vector<bool>{true, true, false, false}));
     contents.letterRuleNodes[0].no = 0; // back to itself: a walk without end
     EXPECT_THAT([&] { LexiconFile::fromBytes(lexiconFileBytes(contents), "test"); },
                 ::testing::ThrowsMessage<Failure>("the offline dictionary 'test' has broken letter rules"));
