@@ -219,6 +219,16 @@ bool saidAsStemAndSuffix(std::string_view word, std::string_view stem, std::stri
     return false;
 }
 
+// Whether a word the lexicon lacks ends in a weak -ate or -ize with a native suffix, which takes their
+// consonant ("an·nu·la·ted", "ag·gran·di·zer"): after two syllables or more, not said "eat" or "oat".
+bool isWeakEnding(std::string_view stem, std::string_view suffix)
+{
+    if (!isNativeSuffix(suffix) || suffix.starts_with("est") || stem.size() < 4) return false;
+    if (!stem.ends_with("at") && !stem.ends_with("iz")) return false;
+    const char before = stem[stem.size() - 3];
+    return (!isVowelLetter(before) || before == 'i') && vowelGroups(stem).size() >= 2;
+}
+
 } // namespace
 
 // Where a suffix that begins with a vowel meets the word it was added to, when that word ends in a
@@ -226,7 +236,7 @@ bool saidAsStemAndSuffix(std::string_view word, std::string_view stem, std::stri
 // dictionaries divide "mull·er", "rid·ing", "want·ed". Not after a doubled consonant that the suffix
 // doubled ("club·ber"), nor where the dropped e softened a c or g or made a syllable with l ("cot·ta·ger",
 // "baf·fler"). 0 when there is none.
-int OfflineSplitter::suffixAt(std::string_view letters, std::string_view said) const
+int OfflineSplitter::suffixAt(std::string_view letters, const SpokenSyllables& word) const
 {
     static constexpr std::string_view kSuffixes[] = {
         "ings", "ing", "ers",  "er",   "est", "ed",   "ees",  "ee",   "ish",  "isms", "ism",
@@ -242,9 +252,12 @@ int OfflineSplitter::suffixAt(std::string_view letters, std::string_view said) c
         const bool shortStem = stem.size() == 3 && !vowelPair && stem[2] != 'x';
         if (!shortStem)
             if (const std::optional<LexiconEntry> known = m_lexicon.find(stem))
-                if (saidAsStemAndSuffix(said, known->pronunciation, suffix))
+                if (saidAsStemAndSuffix(word.pronunciation, known->pronunciation, suffix))
                     return static_cast<int>(stem.size());
-        if (const int dropped = droppedEBoundary(stem, suffix, said); dropped > 0) return dropped;
+        if (const int dropped = droppedEBoundary(stem, suffix, word); dropped > 0) return dropped;
+        // Said or not, the word's stress falls before its last syllable but one.
+        const bool stressedBefore = word.stress == 0 || word.stress < word.count - 1;
+        if (isWeakEnding(stem, suffix) && stressedBefore) return static_cast<int>(stem.size()) - 1;
     }
     return 0;
 }
@@ -254,7 +267,7 @@ int OfflineSplitter::suffixAt(std::string_view letters, std::string_view said) c
 // the weak -ate, -ize, -ute of a longer word give the suffix their consonant, as they are said
 // ("an·i·ma·ted", "civ·i·li·zer", but "de·bat·ing").
 int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view suffix,
-                                      std::string_view said) const
+                                      const SpokenSyllables& word) const
 {
     const char last = stem.back();
     const char vowel = stem[stem.size() - 2];
@@ -264,9 +277,11 @@ int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view su
     const bool reSpelt = last == 'r' && !isVowelLetter(vowel);
     if (suffix == "y" || softOrSyllabic || reSpelt || (!native && vowel == 'a')) return 0;
     const std::optional<LexiconEntry> known = m_lexicon.find(std::string(stem) + "e");
-    if (!known || !saidAsStemAndSuffix(said, known->pronunciation, suffix)) return 0;
-    const bool weakEnding = native && vowelGroups(stem).size() >= 3 &&
-                            (stem.ends_with("at") || stem.ends_with("iz") || stem.ends_with("ut"));
+    if (!known || !saidAsStemAndSuffix(word.pronunciation, known->pronunciation, suffix)) return 0;
+    // The ending is weak when the word's stress falls before it: "ro·ta·ted", but "de·bat·ed".
+    const bool unstressed = word.stress > 0 ? word.stress < known->syllables : vowelGroups(stem).size() >= 3;
+    const bool weakEnding =
+        native && unstressed && (stem.ends_with("at") || stem.ends_with("iz") || stem.ends_with("ut"));
     return static_cast<int>(stem.size()) - (weakEnding ? 1 : 0);
 }
 
@@ -432,8 +447,7 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (syllables.inLexicon)
         if (const std::optional<SuffixedWord> suffixed = consonantSuffixed(word.letters))
             hints.boundaries.push_back(static_cast<int>(suffixed->headLength));
-    if (const int suffix = suffixAt(word.letters, syllables.pronunciation); suffix > 0)
-        hints.boundaries.push_back(suffix);
+    if (const int suffix = suffixAt(word.letters, syllables); suffix > 0) hints.boundaries.push_back(suffix);
     if (const int prefix = prefixEnd(word.letters); prefix > 0) hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;
     hints.stressKnown = syllables.inLexicon;

@@ -55,8 +55,8 @@ private:
     SpokenSyllables syllablesOf(std::string_view letters, const std::vector<VowelGroup>& groups) const;
     std::optional<SpokenSyllables> compound(std::string_view letters) const;
     std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;
-    int suffixAt(std::string_view letters, std::string_view said) const;
-    int droppedEBoundary(std::string_view stem, std::string_view suffix, std::string_view said) const;
+    int suffixAt(std::string_view letters, const SpokenSyllables& word) const;
+    int droppedEBoundary(std::string_view stem, std::string_view suffix, const SpokenSyllables& word) const;
     int prefixEnd(std::string_view letters) const;
     std::uint32_t guessedClosedSyllable(std::string_view letters, const std::vector<int>& breaks) const;
     std::vector<int> sharesOf(std::string_view letters, const std::vector<VowelGroup>& groups,

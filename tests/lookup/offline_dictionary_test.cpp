@@ -105,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AlTakesTheLastOfTwoConsonants", "accidental", "ac·ci·den·tal", 4},
         Expected{"AThreeLetterWordIsAStemOnlyWithAVowelPair", "water", "wa·ter", 2},
         Expected{"AnErSaidAsOneSoundKeepsItsRBeforeAWeakSyllable", "celery", "cel·er·y", 3},
-        Expected{"ASuffixPartsOnlyWhereTheWordIsSaidAsItsStemAndIt", "number", "num·ber", 2}),
+        Expected{"ASuffixPartsOnlyWhereTheWordIsSaidAsItsStemAndIt", "number", "num·ber", 2},
+        Expected{"AnUnstressedAteGivesASuffixItsConsonant", "rotated", "ro·ta·ted", 3},
+        Expected{"AStressedAteKeepsIt", "debated", "de·bat·ed", 3},
+        Expected{"SoDoesAnUnknownWordsAte", "annulated", "an·nu·la·ted", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
