@@ -5,6 +5,7 @@
 #include "lookup/offline/syllable_breaks.h"
 #include "lookup/offline/word_letters.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -89,20 +90,26 @@ std::vector<int> entryShares(const LexiconEntry& entry, std::string_view letters
     return static_cast<int>(groups) == entry.syllables ? std::vector<int>(groups, 1) : std::vector<int>();
 }
 
+namespace {
+
+struct ConsonantSuffix {
+    std::string_view letters;
+    std::vector<int> shares;
+};
+
+const ConsonantSuffix kConsonantSuffixes[] = {
+    {"ly", {1}},   {"ment", {1}}, {"ments", {1}},     {"ful", {1}},         {"fully", {1, 1}},
+    {"ness", {1}}, {"less", {1}}, {"lessly", {1, 1}}, {"lessness", {1, 1}}, {"fulness", {1, 1}}};
+
+} // namespace
+
 // A word the lexicon knows with a suffix that begins with a consonant ("brief·ly", "scheme·ful"); nothing
 // when the word is not one. Not "-edly" nor "-edness", which say their e ("con·fess·ed·ly"), nor the y of
 // "-le" ("stab·ly" is "stable" with y).
 std::optional<OfflineSplitter::SuffixedWord>
 OfflineSplitter::consonantSuffixed(std::string_view letters) const
 {
-    struct Suffix {
-        std::string_view letters;
-        std::vector<int> shares;
-    };
-    static const Suffix kSuffixes[] = {
-        {"ly", {1}},   {"ment", {1}}, {"ments", {1}},     {"ful", {1}},         {"fully", {1, 1}},
-        {"ness", {1}}, {"less", {1}}, {"lessly", {1, 1}}, {"lessness", {1, 1}}, {"fulness", {1, 1}}};
-    for (const Suffix& suffix : kSuffixes) {
+    for (const ConsonantSuffix& suffix : kConsonantSuffixes) {
         if (!letters.ends_with(suffix.letters) || letters.size() < suffix.letters.size() + 3) continue;
         const std::string_view head = letters.substr(0, letters.size() - suffix.letters.size());
         if (head.ends_with("ed") || (suffix.letters == "ly" && m_lexicon.find(std::string(head) + "le")))
@@ -159,6 +166,12 @@ bool isNativeSuffix(std::string_view suffix)
     return suffix.starts_with("ing") || suffix.starts_with("er") || suffix == "ed" || suffix == "est";
 }
 
+// The learned suffixes that also join short English words: "block·ish", "boss·age", "bend·a·ble".
+bool joinsShortWords(std::string_view suffix)
+{
+    return suffix == "ish" || suffix == "age" || suffix == "able" || suffix == "ably" || suffix == "ability";
+}
+
 // Whether these letters can be a word that took this suffix, before the lexicon is asked.
 bool mayTakeSuffix(std::string_view stem, std::string_view suffix)
 {
@@ -170,8 +183,8 @@ bool mayTakeSuffix(std::string_view stem, std::string_view suffix)
         // and "-ary" open their vowel: "ad·vi·so·ry", "al·a·ry" (but "arch·er·y").
         if (last == 'l' || stem.size() < 4) return false;
         if (stem.ends_with("or") || stem.ends_with("ar")) return false;
-    } else if (!isNativeSuffix(suffix) && stem.size() < 5) {
-        return false; // "tang·ent", "garn·ish": short words that only look like stems
+    } else if (!isNativeSuffix(suffix) && !joinsShortWords(suffix) && stem.size() < 5) {
+        return false; // "tang·ent", "pol·ish": short words that only look like stems
     } else if (suffix == "al" && (stem.ends_with("ic") || !isVowelLetter(stem[stem.size() - 2]))) {
         return false; // "crit·i·cal" (as dictionaries now divide it, not 1913's "crit·ic·al"),
                       // "ac·ci·den·tal"
@@ -200,15 +213,47 @@ std::string plainSounds(std::string_view ipa)
 // is not "nʌm" and "ɚ"). True when either pronunciation is unknown: then the spelling alone decides.
 bool saidAsStemAndSuffix(std::string_view word, std::string_view stem, std::string_view suffix)
 {
-    static const std::pair<std::string_view, std::string_view> kSounds[] = {
-        {"ing", "ɪŋ"},    {"ings", "ɪŋz"},   {"er", "ɚ"},      {"ers", "ɚz"},    {"ed", "ɪd"},
-        {"ed", "əd"},     {"est", "ɪst"},    {"est", "əst"},   {"ish", "ɪʃ"},    {"y", "i"},
-        {"ism", "ɪzəm"},  {"isms", "ɪzəmz"}, {"ist", "ɪst"},   {"ist", "əst"},   {"ists", "ɪsts"},
-        {"ists", "əsts"}, {"able", "əbəl"},  {"ably", "əbli"}, {"ence", "əns"},  {"ance", "əns"},
-        {"ent", "ənt"},   {"ant", "ənt"},    {"ive", "ɪv"},    {"ize", "aɪz"},   {"ise", "aɪz"},
-        {"ous", "əs"},    {"or", "ɚ"},       {"ors", "ɚz"},    {"en", "ən"},     {"ee", "i"},
-        {"ees", "iz"},    {"ancy", "ənsi"},  {"ency", "ənsi"}, {"ible", "əbəl"}, {"ibly", "əbli"},
-        {"age", "ɪdʒ"},   {"al", "əl"}};
+    static const std::pair<std::string_view, std::string_view> kSounds[] = {{"ing", "ɪŋ"},
+                                                                            {"ings", "ɪŋz"},
+                                                                            {"er", "ɚ"},
+                                                                            {"ers", "ɚz"},
+                                                                            {"ed", "ɪd"},
+                                                                            {"ed", "əd"},
+                                                                            {"est", "ɪst"},
+                                                                            {"est", "əst"},
+                                                                            {"ish", "ɪʃ"},
+                                                                            {"y", "i"},
+                                                                            {"ism", "ɪzəm"},
+                                                                            {"isms", "ɪzəmz"},
+                                                                            {"ist", "ɪst"},
+                                                                            {"ist", "əst"},
+                                                                            {"ists", "ɪsts"},
+                                                                            {"ists", "əsts"},
+                                                                            {"able", "əbəl"},
+                                                                            {"ably", "əbli"},
+                                                                            {"ence", "əns"},
+                                                                            {"ance", "əns"},
+                                                                            {"ent", "ənt"},
+                                                                            {"ant", "ənt"},
+                                                                            {"ive", "ɪv"},
+                                                                            {"ize", "aɪz"},
+                                                                            {"ise", "aɪz"},
+                                                                            {"ous", "əs"},
+                                                                            {"or", "ɚ"},
+                                                                            {"ors", "ɚz"},
+                                                                            {"en", "ən"},
+                                                                            {"ee", "i"},
+                                                                            {"ees", "iz"},
+                                                                            {"ancy", "ənsi"},
+                                                                            {"ency", "ənsi"},
+                                                                            {"ible", "əbəl"},
+                                                                            {"ibly", "əbli"},
+                                                                            {"age", "ɪdʒ"},
+                                                                            {"al", "əl"},
+                                                                            {"ability", "əbɪləti"},
+                                                                            {"ability", "əbɪlɪti"},
+                                                                            {"ibility", "əbɪləti"},
+                                                                            {"ibility", "əbɪlɪti"}};
     if (word.empty() || stem.empty()) return true;
     const std::string whole = plainSounds(word);
     const std::string start = plainSounds(stem);
@@ -239,9 +284,9 @@ bool isWeakEnding(std::string_view stem, std::string_view suffix)
 int OfflineSplitter::suffixAt(std::string_view letters, const SpokenSyllables& word) const
 {
     static constexpr std::string_view kSuffixes[] = {
-        "ings", "ing", "ers",  "er",   "est", "ed",   "ees",  "ee",   "ish",  "isms", "ism",
-        "ists", "ist", "able", "ably", "y",   "ence", "ance", "ive",  "ize",  "ise",  "ous",
-        "ent",  "ant", "ors",  "or",   "en",  "ancy", "ency", "ible", "ibly", "age",  "al"};
+        "ings", "ing",  "ers",  "er",   "est",  "ed",   "ees",  "ee",  "ish", "isms",    "ism",    "ists",
+        "ist",  "able", "ably", "y",    "ence", "ance", "ive",  "ize", "ise", "ous",     "ent",    "ant",
+        "ors",  "or",   "en",   "ancy", "ency", "ible", "ibly", "age", "al",  "ability", "ibility"};
     for (std::string_view suffix : kSuffixes) {
         if (!letters.ends_with(suffix) || letters.size() < suffix.size() + 3) continue;
         const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
@@ -258,6 +303,25 @@ int OfflineSplitter::suffixAt(std::string_view letters, const SpokenSyllables& w
         // Said or not, the word's stress falls before its last syllable but one.
         const bool stressedBefore = word.stress == 0 || word.stress < word.count - 1;
         if (isWeakEnding(stem, suffix) && stressedBefore) return static_cast<int>(stem.size()) - 1;
+    }
+    return 0;
+}
+
+// Where a suffix that begins with a vowel meets its word inside a word that ends in one that begins with a
+// consonant ("af·front·ing·ly", "bawd·i·ness"); 0 when there is none.
+int OfflineSplitter::suffixBeforeConsonantSuffix(std::string_view letters) const
+{
+    for (const ConsonantSuffix& suffix : kConsonantSuffixes) {
+        if (!letters.ends_with(suffix.letters) || letters.size() < suffix.letters.size() + 5) continue;
+        std::string head(letters.substr(0, letters.size() - suffix.letters.size()));
+        if (head.back() == 'i') head.back() = 'y'; // "bawdi·ness" is "bawdy" with "ness"
+        SpokenSyllables said;
+        if (const std::optional<LexiconEntry> known = m_lexicon.find(head)) {
+            said.pronunciation = known->pronunciation;
+            said.stress = known->stress;
+            said.count = known->syllables;
+        }
+        return suffixAt(head, said);
     }
     return 0;
 }
@@ -443,11 +507,19 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     // A word of one syllable has no break to place.
     if (m_patterns && syllables.count > 1 && word.letters.find('*') == std::string::npos)
         hints.patterns = m_patterns->breaksAfter(word.letters);
-    if (syllables.compoundAt > 0) hints.boundaries.push_back(syllables.compoundAt);
+    const int suffix = suffixAt(word.letters, syllables);
+    // A known word with a suffix is read before two words that share its consonants: "block·ish", not
+    // "bloc·kish".
+    const bool suffixAfterCompound = syllables.compoundAt > 0 && suffix > syllables.compoundAt &&
+                                     std::none_of(word.letters.begin() + syllables.compoundAt,
+                                                  word.letters.begin() + suffix, isVowelLetter);
+    if (syllables.compoundAt > 0 && !suffixAfterCompound) hints.boundaries.push_back(syllables.compoundAt);
     if (syllables.inLexicon)
         if (const std::optional<SuffixedWord> suffixed = consonantSuffixed(word.letters))
             hints.boundaries.push_back(static_cast<int>(suffixed->headLength));
-    if (const int suffix = suffixAt(word.letters, syllables); suffix > 0) hints.boundaries.push_back(suffix);
+    if (suffix > 0) hints.boundaries.push_back(suffix);
+    if (const int inner = suffix > 0 ? 0 : suffixBeforeConsonantSuffix(word.letters); inner > 0)
+        hints.boundaries.push_back(inner);
     if (const int prefix = prefixEnd(word.letters); prefix > 0) hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;
     hints.stressKnown = syllables.inLexicon;

@@ -56,6 +56,7 @@ private:
     std::optional<SpokenSyllables> compound(std::string_view letters) const;
     std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;
     int suffixAt(std::string_view letters, const SpokenSyllables& word) const;
+    int suffixBeforeConsonantSuffix(std::string_view letters) const;
     int droppedEBoundary(std::string_view stem, std::string_view suffix, const SpokenSyllables& word) const;
     int prefixEnd(std::string_view letters) const;
     std::uint32_t guessedClosedSyllable(std::string_view letters, const std::vector<int>& breaks) const;

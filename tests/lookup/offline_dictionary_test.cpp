@@ -108,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ASuffixPartsOnlyWhereTheWordIsSaidAsItsStemAndIt", "number", "num·ber", 2},
         Expected{"AnUnstressedAteGivesASuffixItsConsonant", "rotated", "ro·ta·ted", 3},
         Expected{"AStressedAteKeepsIt", "debated", "de·bat·ed", 3},
-        Expected{"SoDoesAnUnknownWordsAte", "annulated", "an·nu·la·ted", 4}),
+        Expected{"SoDoesAnUnknownWordsAte", "annulated", "an·nu·la·ted", 4},
+        Expected{"SomeLearnedSuffixesJoinShortWords", "bossage", "boss·age", 2},
+        Expected{"AWordWithASuffixBeforeTwoWordsThatShareItsConsonants", "blockish", "block·ish", 2},
+        Expected{"ASuffixInsideAnother", "affrontingly", "af·front·ing·ly", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
