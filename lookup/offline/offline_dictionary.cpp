@@ -370,6 +370,24 @@ int OfflineSplitter::prefixEnd(std::string_view letters) const
     return 0;
 }
 
+// Where a prefix meets a word the lexicon knows, in a word it lacks: "re·ap·par·el", "sub·ac·id"; 0 when
+// there is none.
+int OfflineSplitter::prefixOfKnownWord(std::string_view letters) const
+{
+    static constexpr std::string_view kPrefixes[] = {
+        "inter", "super", "under", "trans", "anti", "fore", "over", "post", "semi",
+        "dis",   "mis",   "non",   "out",   "pre",  "pro",  "sub",  "be",   "co",
+        "em",    "en",    "ex",    "im",    "in",   "re",   "un",   "a"};
+    for (std::string_view prefix : kPrefixes) {
+        if (!letters.starts_with(prefix) || letters.size() < prefix.size() + 3) continue;
+        // A word said as it is spelt, not letter by letter ("co·ati" is no "ATI").
+        const std::string_view rest = letters.substr(prefix.size());
+        const std::optional<LexiconEntry> known = m_lexicon.find(rest);
+        if (known && !entryShares(*known, rest).empty()) return static_cast<int>(prefix.size());
+    }
+    return 0;
+}
+
 // How many syllables each group most likely gives when they add up to `count`: none when one each does,
 // or no choice does.
 std::vector<int> OfflineSplitter::sharesOf(std::string_view letters, const std::vector<VowelGroup>& groups,
@@ -491,6 +509,18 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     std::vector<VowelGroup> groups = vowelGroups(word.letters);
     SpokenSyllables syllables = syllablesOf(word.letters, groups);
     if (!syllables.inLexicon) result.source = CountSource::Guess;
+    if (!syllables.inLexicon && syllables.compoundAt < 0)
+        if (const int prefix = prefixOfKnownWord(word.letters); prefix > 0) {
+            // The prefix and the word each as they are divided: "re·ap·par·el", "un·civ·il".
+            const std::size_t cut = word.offsets[static_cast<std::size_t>(prefix)];
+            splitWord(spelling.substr(0, cut), result);
+            result.split += kMiddleDot;
+            splitWord(spelling.substr(cut), result);
+            result.source = CountSource::Guess;
+            result.stress.reset();
+            result.pronunciation.clear();
+            return;
+        }
     if (syllables.shares.empty() && !groups.empty() && syllables.count != static_cast<int>(groups.size())) {
         syllables.shares = sharesOf(word.letters, groups, syllables.count);
         // A count the groups cannot hold has a y said as a vowel ("dry·er", "my·o·pi·a").

@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"SoDoesAnUnknownWordsAte", "annulated", "an·nu·la·ted", 4},
         Expected{"SomeLearnedSuffixesJoinShortWords", "bossage", "boss·age", 2},
         Expected{"AWordWithASuffixBeforeTwoWordsThatShareItsConsonants", "blockish", "block·ish", 2},
-        Expected{"ASuffixInsideAnother", "affrontingly", "af·front·ing·ly", 4}),
+        Expected{"ASuffixInsideAnother", "affrontingly", "af·front·ing·ly", 4},
+        Expected{"APrefixBeforeAKnownWordKeepsThatWordsPieces", "subacid", "sub·ac·id", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
