@@ -370,20 +370,33 @@ int OfflineSplitter::prefixEnd(std::string_view letters) const
     return 0;
 }
 
-// Where a prefix meets a word the lexicon knows, in a word it lacks: "re·ap·par·el", "sub·ac·id"; 0 when
-// there is none.
-int OfflineSplitter::prefixOfKnownWord(std::string_view letters) const
+// Where a prefix or a suffix meets a word the lexicon knows, in a word it lacks: "re·ap·par·el",
+// "sub·ac·id", "at·om·ism", "con·cern·ed·ly"; 0 when there is none. The word is said as it is spelt, not
+// letter by letter ("co·ati" is no "ATI").
+int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
 {
+    const auto known = [&](std::string_view word) {
+        const std::optional<LexiconEntry> entry = m_lexicon.find(word);
+        return entry && !entryShares(*entry, word).empty();
+    };
     static constexpr std::string_view kPrefixes[] = {
         "inter", "super", "under", "trans", "anti", "fore", "over", "post", "semi",
         "dis",   "mis",   "non",   "out",   "pre",  "pro",  "sub",  "be",   "co",
         "em",    "en",    "ex",    "im",    "in",   "re",   "un",   "a"};
     for (std::string_view prefix : kPrefixes) {
-        if (!letters.starts_with(prefix) || letters.size() < prefix.size() + 3) continue;
-        // A word said as it is spelt, not letter by letter ("co·ati" is no "ATI").
-        const std::string_view rest = letters.substr(prefix.size());
-        const std::optional<LexiconEntry> known = m_lexicon.find(rest);
-        if (known && !entryShares(*known, rest).empty()) return static_cast<int>(prefix.size());
+        if (letters.starts_with(prefix) && letters.size() >= prefix.size() + 3 &&
+            known(letters.substr(prefix.size())))
+            return static_cast<int>(prefix.size());
+    }
+    // Suffixes that keep the word's consonants whatever its vowels.
+    static constexpr std::string_view kSuffixes[] = {"isms", "ism", "ists", "ist",
+                                                     "ites", "ite", "edly", "edness"};
+    for (std::string_view suffix : kSuffixes) {
+        if (!letters.ends_with(suffix) || letters.size() < suffix.size() + 4) continue;
+        const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
+        const char last = stem.back();
+        const bool doubled = stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f';
+        if (!isVowelLetter(last) && !doubled && known(stem)) return static_cast<int>(stem.size());
     }
     return 0;
 }
@@ -510,9 +523,9 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     SpokenSyllables syllables = syllablesOf(word.letters, groups);
     if (!syllables.inLexicon) result.source = CountSource::Guess;
     if (!syllables.inLexicon && syllables.compoundAt < 0)
-        if (const int prefix = prefixOfKnownWord(word.letters); prefix > 0) {
-            // The prefix and the word each as they are divided: "re·ap·par·el", "un·civ·il".
-            const std::size_t cut = word.offsets[static_cast<std::size_t>(prefix)];
+        if (const int parts = knownWordWithAffix(word.letters); parts > 0) {
+            // The affix and the word each as they are divided: "re·ap·par·el", "at·om·ism".
+            const std::size_t cut = word.offsets[static_cast<std::size_t>(parts)];
             splitWord(spelling.substr(0, cut), result);
             result.split += kMiddleDot;
             splitWord(spelling.substr(cut), result);

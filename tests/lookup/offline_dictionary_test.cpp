@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"SomeLearnedSuffixesJoinShortWords", "bossage", "boss·age", 2},
         Expected{"AWordWithASuffixBeforeTwoWordsThatShareItsConsonants", "blockish", "block·ish", 2},
         Expected{"ASuffixInsideAnother", "affrontingly", "af·front·ing·ly", 4},
-        Expected{"APrefixBeforeAKnownWordKeepsThatWordsPieces", "subacid", "sub·ac·id", 3}),
+        Expected{"APrefixBeforeAKnownWordKeepsThatWordsPieces", "subacid", "sub·ac·id", 3},
+        Expected{"SoDoesAKnownWordBeforeIsm", "atomism", "at·om·ism", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
