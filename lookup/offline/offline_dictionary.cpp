@@ -124,14 +124,17 @@ OfflineSplitter::consonantSuffixed(std::string_view letters) const
 std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::string_view letters) const
 {
     const auto joined = [&](const LexiconEntry& first, std::string_view head, int count,
-                            std::vector<int> tail) {
+                            std::vector<int> tail, std::uint32_t tailClosed = 0) {
         SpokenSyllables syllables{first.syllables + count, entryShares(first, head),
                                   static_cast<int>(head.size())};
         if (syllables.shares.empty() || tail.empty())
             syllables.shares.clear();
         else
             syllables.shares.insert(syllables.shares.end(), tail.begin(), tail.end());
-        syllables.closed = first.closed;
+        // The second word's closed syllables follow the first's.
+        const std::uint32_t shifted =
+            first.syllables < kMostClosedSyllables ? tailClosed << first.syllables : 0;
+        syllables.closed = first.closed | shifted;
         return syllables;
     };
     if (const std::optional<SuffixedWord> suffixed = consonantSuffixed(letters)) {
@@ -153,7 +156,8 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         const std::string_view rest = letters.substr(at);
         const std::optional<LexiconEntry> second = m_lexicon.find(rest);
         if (!second) continue;
-        return joined(*first, letters.substr(0, at), second->syllables, entryShares(*second, rest));
+        return joined(*first, letters.substr(0, at), second->syllables, entryShares(*second, rest),
+                      second->closed);
     }
     return std::nullopt;
 }
@@ -484,6 +488,24 @@ std::vector<int> spreadOverVowels(std::string_view letters, const std::vector<Vo
     return spread ? shares : std::vector<int>();
 }
 
+// For a word the lexicon lacks, the syllable before "-ic" (or "-ics", "-ical", "-ically"), which takes the
+// stress and says its vowel short unless it is a u: "as·then·ic", "a·cid·i·fic", "am·yl·ic" (but "cu·bic").
+// 0 when the word has no such syllable or it is not open with one vowel letter.
+std::uint32_t syllableBeforeIc(std::string_view letters, const std::vector<int>& breaks)
+{
+    for (std::string_view ending : {"ic", "ics", "ical", "ically"}) {
+        if (!letters.ends_with(ending)) continue;
+        const int consonant = static_cast<int>(letters.size() - ending.size()) - 1;
+        const auto k = std::find(breaks.begin(), breaks.end(), consonant);
+        if (consonant < 2 || k == breaks.end() || k - breaks.begin() >= kMostClosedSyllables) return 0;
+        const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
+        const char vowel = at(consonant - 1);
+        const bool single = isVowelLetter(vowel) && !isVowelLetter(at(consonant - 2)) && vowel != 'u';
+        return single && at(consonant) != 'r' ? 1u << (k - breaks.begin()) : 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 // For a word the lexicon lacks, the syllable the letter rules say keeps its consonant: the third from the
@@ -568,7 +590,8 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     hints.stressKnown = syllables.inLexicon;
     std::vector<int> breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
     if (!syllables.inLexicon && syllables.compoundAt < 0) {
-        const std::uint32_t closed = guessedClosedSyllable(word.letters, breaks);
+        const std::uint32_t closed =
+            guessedClosedSyllable(word.letters, breaks) | syllableBeforeIc(word.letters, breaks);
         if (closed != 0) {
             hints.closed |= closed;
             breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);

@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AWordWithASuffixBeforeTwoWordsThatShareItsConsonants", "blockish", "block·ish", 2},
         Expected{"ASuffixInsideAnother", "affrontingly", "af·front·ing·ly", 4},
         Expected{"APrefixBeforeAKnownWordKeepsThatWordsPieces", "subacid", "sub·ac·id", 3},
-        Expected{"SoDoesAKnownWordBeforeIsm", "atomism", "at·om·ism", 4}),
+        Expected{"SoDoesAKnownWordBeforeIsm", "atomism", "at·om·ism", 4},
+        Expected{"TheSyllableBeforeIcIsShort", "asthenic", "as·then·ic", 3},
+        Expected{"TheSecondOfTwoKnownWordsKeepsItsClosedSyllables", "homebody", "home·bod·y", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
