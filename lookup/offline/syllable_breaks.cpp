@@ -103,17 +103,24 @@ int pastVowelPairY(std::string_view letters, int at, const BreakHints& hints)
 }
 
 // A lone r between two vowels: "er" keeps it ("cel·er·an·do", "ver·y"), unless the pronouncing lexicon
-// knows the e to be long or weak ("se·ries"); an a before "ri" and a vowel leaves it to the next syllable
-// ("a·be·ce·da·ri·an", "va·ri·ous").
+// knows the e to be long or weak ("se·ries"). Before "ri" and a vowel, an a leaves it to the next syllable
+// ("a·be·ce·da·ri·an", "va·ri·ous"), and so does the e of a word the lexicon lacks ("ar·te·ri·al"), or
+// one before a final a ("ap·te·ra"). The a of such a word's first syllable keeps it before another a
+// ("car·a·bid").
 std::optional<int> rBreak(std::string_view letters, int from, int to, const BreakHints& hints, bool closed)
 {
     const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
     if (to - from != 1 || from < 1 || at(from) != 'r' || (from >= 2 && isVowelLetter(at(from - 2))))
         return std::nullopt;
-    if (at(from - 1) == 'e' && (!hints.stressKnown || closed)) return to;
-    const bool riVowel =
-        to + 1 < static_cast<int>(letters.size()) && at(to) == 'i' && isVowelLetter(at(to + 1));
-    if (at(from - 1) == 'a' && riVowel) return from;
+    const int size = static_cast<int>(letters.size());
+    const char vowel = at(from - 1);
+    const bool riVowel = to + 1 < size && at(to) == 'i' && isVowelLetter(at(to + 1));
+    const bool guessedE = vowel == 'e' && !hints.stressKnown;
+    if ((vowel == 'a' || guessedE) && riVowel) return from;
+    if (guessedE && to == size - 1 && at(to) == 'a') return from;
+    if (vowel == 'e' && (!hints.stressKnown || closed)) return to;
+    const bool firstSyllable = std::none_of(letters.begin(), letters.begin() + from - 1, isVowelLetter);
+    if (vowel == 'a' && at(to) == 'a' && firstSyllable && !hints.stressKnown) return to;
     return std::nullopt;
 }
 
