@@ -488,20 +488,29 @@ std::vector<int> spreadOverVowels(std::string_view letters, const std::vector<Vo
     return spread ? shares : std::vector<int>();
 }
 
-// For a word the lexicon lacks, the syllable before "-ic" (or "-ics", "-ical", "-ically"), which takes the
-// stress and says its vowel short unless it is a u: "as·then·ic", "a·cid·i·fic", "am·yl·ic" (but "cu·bic").
-// 0 when the word has no such syllable or it is not open with one vowel letter.
-std::uint32_t syllableBeforeIc(std::string_view letters, const std::vector<int>& breaks)
+// For a word the lexicon lacks, the syllable before an ending that puts the stress on it and says its
+// vowel short unless it is a u: "-ic" ("as·then·ic", "am·yl·ic"; but "cu·bic"), and the learned endings
+// whose stress falls before a light syllable ("an·drot·o·my", "a·cid·im·e·ter", "ho·me·op·a·thy",
+// "mo·nog·a·mous"). 0 when the word has no such syllable or it is not open with one vowel letter.
+std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std::vector<int>& breaks)
 {
-    for (std::string_view ending : {"ic", "ics", "ical", "ically"}) {
+    static constexpr std::string_view kEndings[] = {
+        "ic",  "ics",   "ical",   "ically", "omy",   "eter", "etry", "athy", "enous", "eny",   "atry",
+        "amy", "raphy", "rapher", "agy",    "agous", "ony",  "racy", "ogy",  "ogist", "erous", "orous"};
+    for (std::string_view ending : kEndings) {
         if (!letters.ends_with(ending)) continue;
-        const int consonant = static_cast<int>(letters.size() - ending.size()) - 1;
+        const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
+        int consonant = static_cast<int>(letters.size() - ending.size()) - 1;
+        if (consonant < 2) return 0;
+        const char before = at(consonant - 1);
+        if (at(consonant) == 'h' && (before == 'p' || before == 't' || before == 'c' || before == 's'))
+            --consonant; // "oph·a·gy"
         const auto k = std::find(breaks.begin(), breaks.end(), consonant);
         if (consonant < 2 || k == breaks.end() || k - breaks.begin() >= kMostClosedSyllables) return 0;
-        const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
         const char vowel = at(consonant - 1);
         const bool single = isVowelLetter(vowel) && !isVowelLetter(at(consonant - 2)) && vowel != 'u';
-        return single && at(consonant) != 'r' ? 1u << (k - breaks.begin()) : 0;
+        return single && !isVowelLetter(at(consonant)) && at(consonant) != 'r' ? 1u << (k - breaks.begin())
+                                                                               : 0;
     }
     return 0;
 }
@@ -591,7 +600,7 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     std::vector<int> breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
     if (!syllables.inLexicon && syllables.compoundAt < 0) {
         const std::uint32_t closed =
-            guessedClosedSyllable(word.letters, breaks) | syllableBeforeIc(word.letters, breaks);
+            guessedClosedSyllable(word.letters, breaks) | syllableBeforeStressingEnding(word.letters, breaks);
         if (closed != 0) {
             hints.closed |= closed;
             breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);

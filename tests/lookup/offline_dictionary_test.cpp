@@ -115,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"APrefixBeforeAKnownWordKeepsThatWordsPieces", "subacid", "sub·ac·id", 3},
         Expected{"SoDoesAKnownWordBeforeIsm", "atomism", "at·om·ism", 4},
         Expected{"TheSyllableBeforeIcIsShort", "asthenic", "as·then·ic", 3},
+        Expected{"SoIsTheOneBeforeALearnedEndingsLightSyllable", "androtomy", "an·drot·o·my", 4},
         Expected{"AnUnknownWordsEBeforeRiAndAVowelIsOpen", "arteriac", "ar·te·ri·ac", 4},
         Expected{"AndBeforeAFinalA", "aptera", "ap·te·ra", 3},
         Expected{"TheAOfAnUnknownWordsFirstSyllableKeepsItsRBeforeA", "carabid", "car·a·bid", 3},
