@@ -495,8 +495,9 @@ std::vector<int> spreadOverVowels(std::string_view letters, const std::vector<Vo
 std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std::vector<int>& breaks)
 {
     static constexpr std::string_view kEndings[] = {
-        "ic",  "ics",   "ical",   "ically", "omy",   "eter", "etry", "athy", "enous", "eny",   "atry",
-        "amy", "raphy", "rapher", "agy",    "agous", "ony",  "racy", "ogy",  "ogist", "erous", "orous"};
+        "ic",    "ity",    "ify",    "ular",  "ulous", "ulate", "uous", "inous", "ulent", "itor", "icle",
+        "ics",   "ical",   "ically", "omy",   "eter",  "etry",  "athy", "enous", "eny",   "atry", "amy",
+        "raphy", "rapher", "agy",    "agous", "ony",   "racy",  "ogy",  "ogist", "erous", "orous"};
     for (std::string_view ending : kEndings) {
         if (!letters.ends_with(ending)) continue;
         const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
