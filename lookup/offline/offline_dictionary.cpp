@@ -354,8 +354,8 @@ int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view su
 }
 
 // Where a prefix meets a word the lexicon knows: "dis·ponge", "un·think·ing", "su·per·in·duce". 0 when
-// there is none.
-int OfflineSplitter::prefixEnd(std::string_view letters) const
+// there is none. `listed`: the lexicon knows the whole word.
+int OfflineSplitter::prefixEnd(std::string_view letters, bool listed) const
 {
     static constexpr std::string_view kPrefixes[] = {"counter", "super", "inter", "under", "over", "anti",
                                                      "semi",    "trans", "fore",  "out",   "dis",  "mis",
@@ -364,10 +364,12 @@ int OfflineSplitter::prefixEnd(std::string_view letters) const
         if (!letters.starts_with(prefix) || letters.size() < prefix.size() + 3) continue;
         if (m_lexicon.find(letters.substr(prefix.size()))) return static_cast<int>(prefix.size());
     }
-    // Latin prefixes part before a consonant whatever follows them: "ob·lit·er·ate", "sub·scribe", "ex·tol".
-    static constexpr std::string_view kLatinPrefixes[] = {"ob", "sub", "ex", "dis", "con", "per"};
+    // Latin prefixes part before a consonant whatever follows them: "ob·lit·er·ate", "sub·scribe", "ex·tol";
+    // "ab" only in a word the lexicon lacks ("ab·lac·ta·tion", but "a·blaze").
+    static constexpr std::string_view kLatinPrefixes[] = {"ab", "ob", "sub", "ex", "dis", "con", "per"};
     for (std::string_view prefix : kLatinPrefixes) {
         if (!letters.starts_with(prefix) || letters.size() < prefix.size() + 3) continue;
+        if (prefix == "ab" && listed) continue;
         const char next = letters[prefix.size()];
         if (!isVowelLetter(next) && next != 'h' && next != 'r') return static_cast<int>(prefix.size());
     }
@@ -595,7 +597,8 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (suffix > 0) hints.boundaries.push_back(suffix);
     if (const int inner = suffix > 0 ? 0 : suffixBeforeConsonantSuffix(word.letters); inner > 0)
         hints.boundaries.push_back(inner);
-    if (const int prefix = prefixEnd(word.letters); prefix > 0) hints.boundaries.push_back(prefix);
+    if (const int prefix = prefixEnd(word.letters, syllables.inLexicon); prefix > 0)
+        hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;
     hints.stressKnown = syllables.inLexicon;
     std::vector<int> breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
