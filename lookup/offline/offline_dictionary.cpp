@@ -101,6 +101,12 @@ const ConsonantSuffix kConsonantSuffixes[] = {
     {"ly", {1}},   {"ment", {1}}, {"ments", {1}},     {"ful", {1}},         {"fully", {1, 1}},
     {"ness", {1}}, {"less", {1}}, {"lessly", {1, 1}}, {"lessness", {1, 1}}, {"fulness", {1, 1}}};
 
+bool isConsonantSuffix(std::string_view letters)
+{
+    return std::any_of(std::begin(kConsonantSuffixes), std::end(kConsonantSuffixes),
+                       [&](const ConsonantSuffix& suffix) { return suffix.letters == letters; });
+}
+
 } // namespace
 
 // A word the lexicon knows with a suffix that begins with a consonant ("brief·ly", "scheme·ful"); nothing
@@ -151,9 +157,11 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         if (letters[at - 1] == 's' && at - 1 >= kShortestCompoundPart &&
             m_lexicon.find(letters.substr(0, at - 1)) && m_lexicon.find(letters.substr(at - 1)))
             continue;
+        const std::string_view rest = letters.substr(at);
+        // "-edness" says its e ("a·maz·ed·ness"), which "amazed" does not.
+        if (letters.substr(0, at).ends_with("ed") && isConsonantSuffix(rest)) continue;
         const std::optional<LexiconEntry> first = m_lexicon.find(letters.substr(0, at));
         if (!first) continue;
-        const std::string_view rest = letters.substr(at);
         const std::optional<LexiconEntry> second = m_lexicon.find(rest);
         if (!second) continue;
         return joined(*first, letters.substr(0, at), second->syllables, entryShares(*second, rest),
@@ -402,7 +410,10 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
         const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
         const char last = stem.back();
         const bool doubled = stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f';
-        if (!isVowelLetter(last) && !doubled && known(stem)) return static_cast<int>(stem.size());
+        if (isVowelLetter(last) || doubled) continue;
+        // The e a word dropped before "-ed" ("ad·vis·ed·ness").
+        const bool droppedE = suffix.starts_with("ed") && known(std::string(stem) + "e");
+        if (known(stem) || droppedE) return static_cast<int>(stem.size());
     }
     return 0;
 }
@@ -417,6 +428,29 @@ std::vector<int> OfflineSplitter::sharesOf(std::string_view letters, const std::
     for (const VowelGroup& group : groups) odds.push_back(groupOdds(m_lexicon, letters, group));
     return likeliestShares(odds, groups, count);
 }
+
+namespace {
+
+// The vowels of endings that dictionaries give a syllable of its own although the pronouncing lexicon often
+// runs them together: the a of "-ically" ("crit·i·cal·ly"), the e of "-edly" and "-edness" after any
+// consonant ("a·maz·ed·ly"); and the e of "-ness", "-less" and "-ment", which the odds of a long word's
+// letters may miss ("al·ter·a·ble·ness").
+void sayEndingVowels(std::string_view letters, const std::vector<VowelGroup>& groups,
+                     std::vector<GroupCounts>& odds)
+{
+    const auto say = [&](std::size_t fromEnd) {
+        const int at = static_cast<int>(letters.size() - fromEnd);
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            if (groups[i].begin == at && groups[i].end == at + 1) odds[i] = GroupCounts{0.0, 1.0, 0.0};
+    };
+    if (letters.ends_with("ically")) say(4);
+    if (letters.ends_with("edly") && letters.size() > 5) say(4);
+    if (letters.ends_with("edness") && letters.size() > 7) say(6);
+    for (std::string_view suffix : {"ness", "less", "ment"})
+        if (letters.ends_with(suffix) && letters.size() > suffix.size() + 2) say(3);
+}
+
+} // namespace
 
 // A short word that cannot be said as it is spelt is read letter by letter ("atm", "ncaa" is not).
 std::optional<int> OfflineSplitter::spelledOut(std::string_view letters,
@@ -456,6 +490,7 @@ OfflineSplitter::SpokenSyllables OfflineSplitter::syllablesOf(std::string_view l
     if (const std::optional<int> spelt = spelledOut(letters, groups)) return {*spelt, {}};
     std::vector<GroupCounts> odds;
     for (const VowelGroup& group : groups) odds.push_back(groupOdds(m_lexicon, letters, group));
+    sayEndingVowels(letters, groups, odds);
     const int total = likeliestTotal(odds);
     return {total, likeliestShares(odds, groups, total)};
 }
