@@ -448,6 +448,17 @@ void sayEndingVowels(std::string_view letters, const std::vector<VowelGroup>& gr
     if (letters.ends_with("edness") && letters.size() > 7) say(6);
     for (std::string_view suffix : {"ness", "less", "ment"})
         if (letters.ends_with(suffix) && letters.size() > suffix.size() + 2) say(3);
+    // Two vowels of a learned ending said apart: "a·che·an", "mu·se·um", "o·le·ic", "e·go·ism". Not "-cean",
+    // "-tial" and the like after a softened consonant ("ce·ta·cean").
+    static constexpr std::string_view kApart[] = {"ean", "eal", "eum",  "eus",  "ei",  "eic",
+                                                  "ein", "oic", "oism", "aism", "eism"};
+    if (groups.empty() || groups.back().end - groups.back().begin != 2 || groups.back().begin < 2) return;
+    const std::string_view ending = letters.substr(static_cast<std::size_t>(groups.back().begin));
+    const char before = letters[static_cast<std::size_t>(groups.back().begin - 1)];
+    const bool softened = std::string_view("ctsgxz").find(before) != std::string_view::npos;
+    for (std::string_view apart : kApart)
+        if (ending == apart && !(softened && (apart == "ean" || apart == "eal")))
+            odds.back() = GroupCounts{0.0, 0.0, 1.0};
 }
 
 } // namespace
