@@ -564,6 +564,22 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
     return 0;
 }
 
+// For a word the lexicon lacks, where a learned ending that stresses the vowel before it parts its first
+// two consonants, which the vowel keeps one of: "bi·og·ra·phy", "mi·cros·co·py", "de·moc·ra·cy",
+// "al·lot·ro·py". 0 when there is none.
+int stressedClusterBreak(std::string_view letters)
+{
+    static constexpr std::string_view kEndings[] = {"graphy",  "grapher", "graphist", "graphize",
+                                                    "scopy",   "scopist", "cracy",    "tropy",
+                                                    "tropous", "tropal",  "tropism",  "dromous"};
+    for (std::string_view ending : kEndings) {
+        if (!letters.ends_with(ending) || letters.size() < ending.size() + 3) continue;
+        const std::size_t vowel = letters.size() - ending.size() - 1;
+        return isVowelLetter(letters[vowel]) && letters[vowel] != 'u' ? static_cast<int>(vowel) + 2 : 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 // For a word the lexicon lacks, the syllable the letter rules say keeps its consonant: the third from the
@@ -643,6 +659,9 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (suffix > 0) hints.boundaries.push_back(suffix);
     if (const int inner = suffix > 0 ? 0 : suffixBeforeConsonantSuffix(word.letters); inner > 0)
         hints.boundaries.push_back(inner);
+    if (!syllables.inLexicon && syllables.compoundAt < 0)
+        if (const int cluster = stressedClusterBreak(word.letters); cluster > 0)
+            hints.boundaries.push_back(cluster);
     if (const int prefix = prefixEnd(word.letters, syllables.inLexicon); prefix > 0)
         hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;

@@ -136,6 +136,10 @@ int breakBetween(std::string_view letters, int from, int to, const BreakHints& h
         // Between vowels, an s parts from the t, m, q or k after it ("ab·las·tem·ic", "a·bys·mal"), and n
         // from g ("an·ger", "fin·ger"; "sing·er" is a suffix's).
         if (pair == "st" || pair == "sm" || pair == "sq" || pair == "sk" || pair == "ng") return from + 1;
+        // So does an s from a c said as s ("ad·o·les·cent", "dis·ci·ple"; but "de·scend", "re·scind").
+        const char next = letters[static_cast<std::size_t>(to)];
+        const bool prefixed = from == 2 && (letters.starts_with("de") || letters.starts_with("re"));
+        if (pair == "sc" && (next == 'e' || next == 'i' || next == 'y') && !prefixed) return from + 1;
     }
     if (to - from == 3) {
         // So does the s of str ("dis·trict", "mis·tress"); tch stays with the vowel before ("kitch·en").
