@@ -431,23 +431,35 @@ std::vector<int> OfflineSplitter::sharesOf(std::string_view letters, const std::
 
 namespace {
 
-// The vowels of endings that dictionaries give a syllable of its own although the pronouncing lexicon often
-// runs them together: the a of "-ically" ("crit·i·cal·ly"), the e of "-edly" and "-edness" after any
-// consonant ("a·maz·ed·ly"); and the e of "-ness", "-less" and "-ment", which the odds of a long word's
-// letters may miss ("al·ter·a·ble·ness").
+// For a word the lexicon lacks, the vowels of endings whose syllables the odds of its letters may miss. Said:
+// the a of "-ically" ("crit·i·cal·ly"; the pronouncing lexicon often runs it together), the e of "-edly" and
+// "-edness" after any consonant ("a·maz·ed·ly"), the e of "-ness", "-less" and "-ment", and that of "-ble"
+// before them ("al·ter·a·ble·ness"); silent: another e before a suffix that begins with a consonant
+// ("ab·ster·sive·ness"); said apart: the two vowels of some learned endings.
 void sayEndingVowels(std::string_view letters, const std::vector<VowelGroup>& groups,
                      std::vector<GroupCounts>& odds)
 {
-    const auto say = [&](std::size_t fromEnd) {
+    const auto share = [&](std::size_t fromEnd, int syllables) {
         const int at = static_cast<int>(letters.size() - fromEnd);
         for (std::size_t i = 0; i < groups.size(); ++i)
-            if (groups[i].begin == at && groups[i].end == at + 1) odds[i] = GroupCounts{0.0, 1.0, 0.0};
+            if (groups[i].begin == at && groups[i].end == at + 1) {
+                odds[i] = GroupCounts{};
+                odds[i][static_cast<std::size_t>(syllables)] = 1.0;
+            }
     };
-    if (letters.ends_with("ically")) say(4);
-    if (letters.ends_with("edly") && letters.size() > 5) say(4);
-    if (letters.ends_with("edness") && letters.size() > 7) say(6);
-    for (std::string_view suffix : {"ness", "less", "ment"})
-        if (letters.ends_with(suffix) && letters.size() > suffix.size() + 2) say(3);
+    if (letters.ends_with("ically")) share(4, 1);
+    if (letters.ends_with("edly") && letters.size() > 5) share(4, 1);
+    if (letters.ends_with("edness") && letters.size() > 7) share(6, 1);
+    for (std::string_view suffix : {"ness", "less", "ment", "ful", "ly"}) {
+        if (!letters.ends_with(suffix) || letters.size() < suffix.size() + 4) continue;
+        if (suffix.size() == 4) share(3, 1); // the e of "-ness", "-less", "-ment"
+        // A silent e before the suffix stays silent ("ab·ster·sive·ness"), but that of "-ble" is a
+        // syllable's ("a·ble·ness").
+        const std::size_t e = suffix.size() + 1;
+        const char before = letters[letters.size() - e - 1];
+        const bool syllabicL = before == 'l' && !isVowelLetter(letters[letters.size() - e - 2]);
+        if (letters[letters.size() - e] == 'e' && !isVowelLetter(before)) share(e, syllabicL ? 1 : 0);
+    }
     // Two vowels of a learned ending said apart: "a·che·an", "mu·se·um", "o·le·ic", "e·go·ism". Not "-cean",
     // "-tial" and the like after a softened consonant ("ce·ta·cean").
     static constexpr std::string_view kApart[] = {"ean", "eal", "eum",  "eus",  "ei",  "eic",
