@@ -462,15 +462,21 @@ void sayEndingVowels(std::string_view letters, const std::vector<VowelGroup>& gr
     }
     // Two vowels of a learned ending said apart: "a·che·an", "mu·se·um", "o·le·ic", "e·go·ism". Not "-cean",
     // "-tial" and the like after a softened consonant ("ce·ta·cean").
-    static constexpr std::string_view kApart[] = {"ean", "eal", "eum",  "eus",  "ei",  "eic",
-                                                  "ein", "oic", "oism", "aism", "eism"};
-    if (groups.empty() || groups.back().end - groups.back().begin != 2 || groups.back().begin < 2) return;
-    const std::string_view ending = letters.substr(static_cast<std::size_t>(groups.back().begin));
-    const char before = letters[static_cast<std::size_t>(groups.back().begin - 1)];
+    static constexpr std::string_view kApart[] = {"ean", "eal",  "eum",  "eus",  "ei",   "eic",   "ein",
+                                                  "oic", "oism", "aism", "eism", "eate", "eable", "eably"};
+    std::size_t last = groups.size();
+    if (last >= 2 && groups.back().begin == static_cast<int>(letters.size()) - 1 && letters.back() == 'e')
+        --last; // the group before a silent e ("-eate", "-eable")
+    if (last == 0) return;
+    const VowelGroup group = groups[last - 1];
+    if (group.end - group.begin != 2 || group.begin < 2) return;
+    const std::string_view ending = letters.substr(static_cast<std::size_t>(group.begin));
+    const char before = letters[static_cast<std::size_t>(group.begin - 1)];
     const bool softened = std::string_view("ctsgxz").find(before) != std::string_view::npos;
     for (std::string_view apart : kApart)
-        if (ending == apart && !(softened && (apart == "ean" || apart == "eal")))
-            odds.back() = GroupCounts{0.0, 0.0, 1.0};
+        if (ending == apart &&
+            !(softened && (apart.starts_with("eal") || apart.starts_with("ean") || apart.starts_with("eab"))))
+            odds[last - 1] = GroupCounts{0.0, 0.0, 1.0};
 }
 
 } // namespace
@@ -546,6 +552,27 @@ std::vector<int> spreadOverVowels(std::string_view letters, const std::vector<Vo
         spread = true;
     }
     return spread ? shares : std::vector<int>();
+}
+
+// The e that keeps a c or g soft before "-able" stays silent with it: "peace·a·ble", "man·age·a·ble", not
+// "pea·cea·ble". The group "ea" becomes a silent e and an a.
+void keepSofteningE(std::string_view letters, std::vector<VowelGroup>& groups, std::vector<int>& shares)
+{
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const int begin = groups[i].begin;
+        const int end = groups[i].end;
+        const auto at = [&](int k) { return letters[static_cast<std::size_t>(k)]; };
+        if (end - begin != 2 || begin < 1 || at(begin) != 'e' || at(begin + 1) != 'a') continue;
+        if ((at(begin - 1) != 'c' && at(begin - 1) != 'g') ||
+            letters.substr(static_cast<std::size_t>(end), 2) != "bl")
+            continue;
+        if (shares.empty()) shares.assign(groups.size(), 1);
+        if (shares[i] != 1) continue;
+        groups[i] = {begin, begin + 1};
+        groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(i) + 1, VowelGroup{begin + 1, end});
+        shares[i] = 0;
+        shares.insert(shares.begin() + static_cast<std::ptrdiff_t>(i) + 1, 1);
+    }
 }
 
 // For a word the lexicon lacks, the syllable before an ending that puts the stress on it and says its
@@ -654,6 +681,7 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     }
     if (syllables.shares.empty() && static_cast<int>(groups.size()) < syllables.count)
         syllables.shares = spreadOverVowels(word.letters, groups, syllables.count);
+    keepSofteningE(word.letters, groups, syllables.shares);
     BreakHints hints;
     // A word of one syllable has no break to place.
     if (m_patterns && syllables.count > 1 && word.letters.find('*') == std::string::npos)

@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"TheAOfIcallyIsSaid", "acrostically", "a·cros·ti·cal·ly", 5},
         Expected{"TheEOfNessIsSaid", "alterableness", "al·ter·a·ble·ness", 5},
         Expected{"ButNotASilentEBeforeIt", "abstersiveness", "ab·ster·sive·ness", 4},
+        Expected{"TheEThatKeepsACSoftStaysWithIt", "peaceable", "peace·a·ble", 3},
         Expected{"TheVowelsOfALearnedEndingAreSaidApart", "oleic", "o·le·ic", 3},
         Expected{"TheSyllableBeforeIcIsShort", "asthenic", "as·then·ic", 3},
         Expected{"SoIsTheOneBeforeALearnedEndingsLightSyllable", "androtomy", "an·drot·o·my", 4},
