@@ -10,12 +10,12 @@ namespace kestrova {
 
 namespace {
 
-constexpr std::array<std::string_view, 40> kClusterOnsets = {
-    "bl", "br", "ch",  "cl",  "cr",  "dr",  "dw",  "fl",  "fr",  "gl",  "gr",  "kl", "kr", "ph",
-    "pl", "pr", "sc",  "sh",  "sk",  "sl",  "sm",  "sn",  "sp",  "sq",  "st",  "sw", "th", "tr",
-    "tw", "wh", "chr", "phr", "sch", "scr", "shr", "sph", "spl", "spr", "str", "thr"};
+constexpr std::array<std::string_view, 41> kClusterOnsets = {
+    "bl", "br", "ch", "cl",  "cr",  "dr",  "dw",  "fl",  "fr",  "gl",  "gr",  "kl",  "kr", "ph",
+    "rh", "pl", "pr", "sc",  "sh",  "sk",  "sl",  "sm",  "sn",  "sp",  "sq",  "st",  "sw", "th",
+    "tr", "tw", "wh", "chr", "phr", "sch", "scr", "shr", "sph", "spl", "spr", "str", "thr"};
 
-constexpr std::array<std::string_view, 8> kUnparted = {"ch", "sh", "th", "ph", "wh", "ck", "ng", "qu"};
+constexpr std::array<std::string_view, 9> kUnparted = {"ch", "sh", "th", "ph", "wh", "ck", "ng", "qu", "rh"};
 
 struct Nucleus {
     int begin = 0;

@@ -106,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ButNotAfterDeOrRe", "descend", "de·scend", 2},
         Expected{"AndNFromG", "angina", "an·gi·na", 3},
         Expected{"TchStaysWithTheVowelBefore", "kitchen", "kitch·en", 2},
+        Expected{"RhIsNeverParted", "amphirhina", "am·phi·rhi·na", 4},
         Expected{"AlTakesTheLastOfTwoConsonants", "accidental", "ac·ci·den·tal", 4},
         Expected{"AThreeLetterWordIsAStemOnlyWithAVowelPair", "water", "wa·ter", 2},
         Expected{"AnErSaidAsOneSoundKeepsItsRBeforeAWeakSyllable", "celery", "cel·er·y", 3},
