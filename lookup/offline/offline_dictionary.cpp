@@ -153,8 +153,9 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
     if (letters.size() < 2 * kShortestCompoundPart) return std::nullopt;
     for (std::size_t at = letters.size() - kShortestCompoundPart; at >= kShortestCompoundPart; --at) {
         if (isVowelLetter(letters[at])) continue; // the second word begins with a consonant
-        // A plural s begins the second word sooner than it ends the first: "back·staff", not "backs·taff".
-        if (letters[at - 1] == 's' && at - 1 >= kShortestCompoundPart &&
+        // A plural s begins the second word sooner than it ends the first: "back·staff", not "backs·taff";
+        // "gun·stone", not "guns·tone".
+        if (letters[at - 1] == 's' && at - 1 >= kShortestCompoundPart - 1 &&
             m_lexicon.find(letters.substr(0, at - 1)) && m_lexicon.find(letters.substr(at - 1)))
             continue;
         const std::string_view rest = letters.substr(at);

@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AGroupOfTwoSyllablesParts", "dial", "di·al", 2},
         Expected{"TwoLexiconWordsJoined", "homefront", "home·front", 2},
         Expected{"AnSBeginsTheSecondWordRatherThanEndingTheFirst", "backstaff", "back·staff", 2},
+        Expected{"AlsoAfterAThreeLetterWord", "gunstone", "gun·stone", 2},
         Expected{"WordTheLexiconLacks", "zorbliting", "zor·blit·ing", 3},
         Expected{"ShortWordReadLetterByLetter", "atm", "atm", 3},
         Expected{"CapitalsAndSpacesOfAPhrase", "New Hampshire", "New·Hamp·shire", 3},
