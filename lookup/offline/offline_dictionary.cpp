@@ -342,19 +342,22 @@ int OfflineSplitter::suffixBeforeConsonantSuffix(std::string_view letters) const
 // Where a suffix meets a word the lexicon knows with its e, which the suffix dropped ("rid·ing"); 0 when
 // the lexicon knows no such word. The long a of "-ate" opens before a learned suffix ("ab·di·ca·tor"), and
 // the weak -ate, -ize, -ute of a longer word give the suffix their consonant, as they are said
-// ("an·i·ma·ted", "civ·i·li·zer", but "de·bat·ing").
+// ("an·i·ma·ted", "civ·i·li·zer", but "de·bat·ing"). So does a c or g the e softened ("bra·cing",
+// "ar·ran·ger"), but not the g of dg ("dodg·er").
 int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view suffix,
                                       const SpokenSyllables& word) const
 {
     const char last = stem.back();
     const char vowel = stem[stem.size() - 2];
-    const bool softOrSyllabic = last == 'c' || last == 'g' || (last == 'l' && !isVowelLetter(vowel));
+    const bool softened = last == 'c' || (last == 'g' && vowel != 'd');
+    const bool syllabicL = last == 'l' && !isVowelLetter(vowel);
     const bool native = isNativeSuffix(suffix);
     // The e of "centre", "metre" said before its r: "cen·tral".
     const bool reSpelt = last == 'r' && !isVowelLetter(vowel);
-    if (suffix == "y" || softOrSyllabic || reSpelt || (!native && vowel == 'a')) return 0;
+    if (suffix == "y" || syllabicL || reSpelt || (!native && (vowel == 'a' || softened))) return 0;
     const std::optional<LexiconEntry> known = m_lexicon.find(std::string(stem) + "e");
     if (!known || !saidAsStemAndSuffix(word.pronunciation, known->pronunciation, suffix)) return 0;
+    if (softened) return static_cast<int>(stem.size()) - 1;
     // The ending is weak when the word's stress falls before it: "ro·ta·ted", but "de·bat·ed".
     const bool unstressed = word.stress > 0 ? word.stress < known->syllables : vowelGroups(stem).size() >= 3;
     const bool weakEnding =

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ButNotAnRThatColoursIt", "vary", "va·ry", 2},
         Expected{"ASuffixLeavesTheWordItsConsonants", "muller", "mull·er", 2},
         Expected{"ADroppedEStillCounts", "riding", "rid·ing", 2},
+        Expected{"ButACTheDroppedESoftenedGoesWithTheSuffix", "bracing", "bra·cing", 2},
+        Expected{"ThoughNotTheGOfDg", "dodger", "dodg·er", 2},
         Expected{"AConsonantTheSuffixDoubledIsParted", "clubber", "club·ber", 2},
         Expected{"APrefixPartsFromTheWordAfterIt", "unthinking", "un·think·ing", 3},
         Expected{"AYSaidAsAVowelIsAPieceOfItsOwn", "embryo", "em·bry·o", 3},
