@@ -320,6 +320,16 @@ int OfflineSplitter::suffixAt(std::string_view letters, const SpokenSyllables& w
     return 0;
 }
 
+// Whether a listed word begins with the sounds of the word its first letters spell: "brief·ly" does, "re·ply"
+// is not "rep" and "ly". True when either pronunciation is unknown.
+bool OfflineSplitter::saysItsHead(std::string_view letters, std::size_t headLength,
+                                  std::string_view said) const
+{
+    const std::optional<LexiconEntry> head = m_lexicon.find(letters.substr(0, headLength));
+    if (said.empty() || !head || head->pronunciation.empty()) return true;
+    return plainSounds(said).starts_with(plainSounds(head->pronunciation));
+}
+
 // Where a suffix that begins with a vowel meets its word inside a word that ends in one that begins with a
 // consonant ("af·front·ing·ly", "bawd·i·ness"); 0 when there is none.
 int OfflineSplitter::suffixBeforeConsonantSuffix(std::string_view letters) const
@@ -699,7 +709,8 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (syllables.compoundAt > 0 && !suffixAfterCompound) hints.boundaries.push_back(syllables.compoundAt);
     if (syllables.inLexicon)
         if (const std::optional<SuffixedWord> suffixed = consonantSuffixed(word.letters))
-            hints.boundaries.push_back(static_cast<int>(suffixed->headLength));
+            if (saysItsHead(word.letters, suffixed->headLength, syllables.pronunciation))
+                hints.boundaries.push_back(static_cast<int>(suffixed->headLength));
     if (suffix > 0) hints.boundaries.push_back(suffix);
     if (const int inner = suffix > 0 ? 0 : suffixBeforeConsonantSuffix(word.letters); inner > 0)
         hints.boundaries.push_back(inner);

@@ -52,6 +52,7 @@ private:
 
     void splitWord(std::string_view spelling, Syllables& result) const;
     std::optional<SuffixedWord> consonantSuffixed(std::string_view letters) const;
+    bool saysItsHead(std::string_view letters, std::size_t headLength, std::string_view said) const;
     SpokenSyllables syllablesOf(std::string_view letters, const std::vector<VowelGroup>& groups) const;
     std::optional<SpokenSyllables> compound(std::string_view letters) const;
     std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;

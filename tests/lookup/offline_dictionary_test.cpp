@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AKnownWordWithASuffixKeepsItsPieces", "schemeful", "scheme·ful", 2},
         Expected{"ButAnEdBeforeLyIsSaid", "confessedly", "con·fess·ed·ly", 4},
         Expected{"AListedWordWithASuffixPartsAtIt", "briefly", "brief·ly", 2},
+        Expected{"OnlyWhereItIsSaidSo", "reply", "re·ply", 2},
         Expected{"TheYOfAVowelPairStaysWithIt", "annoyance", "an·noy·ance", 3},
         Expected{"ButNotAfterThePrefixBe", "beyond", "be·yond", 2},
         Expected{"NgBeforeAVowelIsTwoSounds", "angular", "an·gu·lar", 3},
