@@ -376,15 +376,21 @@ int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view su
 }
 
 // Where a prefix meets a word the lexicon knows: "dis·ponge", "un·think·ing", "su·per·in·duce". 0 when
-// there is none. `listed`: the lexicon knows the whole word.
-int OfflineSplitter::prefixEnd(std::string_view letters, bool listed) const
+// there is none.
+int OfflineSplitter::prefixEnd(std::string_view letters, const SpokenSyllables& word) const
 {
+    const bool listed = word.inLexicon;
     static constexpr std::string_view kPrefixes[] = {"counter", "super", "inter", "under", "over", "anti",
                                                      "semi",    "trans", "fore",  "out",   "dis",  "mis",
                                                      "non",     "sub",   "un",    "re",    "in"};
     for (std::string_view prefix : kPrefixes) {
         if (!letters.starts_with(prefix) || letters.size() < prefix.size() + 3) continue;
-        if (m_lexicon.find(letters.substr(prefix.size()))) return static_cast<int>(prefix.size());
+        const std::optional<LexiconEntry> rest = m_lexicon.find(letters.substr(prefix.size()));
+        if (!rest) continue;
+        // A listed word ends in the sounds of the word after its prefix ("re·ply"; "rec·ord" is no "cord").
+        const bool said = !listed || word.pronunciation.empty() || rest->pronunciation.empty() ||
+                          plainSounds(word.pronunciation).ends_with(plainSounds(rest->pronunciation));
+        if (said) return static_cast<int>(prefix.size());
     }
     // Latin prefixes part before a consonant whatever follows them: "ob·lit·er·ate", "sub·scribe", "ex·tol";
     // "ab" only in a word the lexicon lacks ("ab·lac·ta·tion", but "a·blaze").
@@ -717,8 +723,7 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (!syllables.inLexicon && syllables.compoundAt < 0)
         if (const int cluster = stressedClusterBreak(word.letters); cluster > 0)
             hints.boundaries.push_back(cluster);
-    if (const int prefix = prefixEnd(word.letters, syllables.inLexicon); prefix > 0)
-        hints.boundaries.push_back(prefix);
+    if (const int prefix = prefixEnd(word.letters, syllables); prefix > 0) hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;
     hints.stressKnown = syllables.inLexicon;
     std::vector<int> breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);

@@ -59,7 +59,7 @@ private:
     int suffixAt(std::string_view letters, const SpokenSyllables& word) const;
     int suffixBeforeConsonantSuffix(std::string_view letters) const;
     int droppedEBoundary(std::string_view stem, std::string_view suffix, const SpokenSyllables& word) const;
-    int prefixEnd(std::string_view letters, bool listed) const;
+    int prefixEnd(std::string_view letters, const SpokenSyllables& word) const;
     int knownWordWithAffix(std::string_view letters) const;
     std::uint32_t guessedClosedSyllable(std::string_view letters, const std::vector<int>& breaks) const;
     std::vector<int> sharesOf(std::string_view letters, const std::vector<VowelGroup>& groups,

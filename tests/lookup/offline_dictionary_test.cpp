@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ThoughNotTheGOfDg", "dodger", "dodg·er", 2},
         Expected{"AConsonantTheSuffixDoubledIsParted", "clubber", "club·ber", 2},
         Expected{"APrefixPartsFromTheWordAfterIt", "unthinking", "un·think·ing", 3},
+        Expected{"WhereTheListedWordEndsInThatWordsSounds", "rebel", "reb·el", 2},
         Expected{"AYSaidAsAVowelIsAPieceOfItsOwn", "embryo", "em·bry·o", 3},
         Expected{"ASilentEKeepsItsWordBeforeAConsonantSuffix", "baseless", "base·less", 2},
         Expected{"AKnownWordWithASuffixKeepsItsPieces", "schemeful", "scheme·ful", 2},
