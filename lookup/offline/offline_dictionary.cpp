@@ -595,6 +595,34 @@ void keepSofteningE(std::string_view letters, std::vector<VowelGroup>& groups, s
     }
 }
 
+// A long i or ou said with an r-coloured vowel after it ("ˈfaɪ.ɚ", "ˈaʊ.ɚ") is one piece, as dictionaries
+// print "fire", "hour", "choir", "de·sire": the second syllable has no vowel letter of its own, so the
+// split keeps fewer pieces than the count. And the u after q is no vowel ("re·quire", not "re·qu·ire").
+void keepRColouredVowelsWhole(std::string_view letters, const std::vector<VowelGroup>& groups,
+                              std::string_view said, std::vector<int>& shares)
+{
+    if (shares.size() != groups.size()) return;
+    const bool rColoured =
+        said.find("aɪ.ɚ") != std::string_view::npos || said.find("aʊ.ɚ") != std::string_view::npos;
+    const auto at = [&](int k) {
+        return k < static_cast<int>(letters.size()) ? letters[static_cast<std::size_t>(k)] : '\0';
+    };
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const VowelGroup g = groups[i];
+        const bool afterQ =
+            g.begin > 0 && at(g.begin - 1) == 'q' && at(g.begin) == 'u' && g.end - g.begin >= 2;
+        if (afterQ && shares[i] >= g.end - g.begin) shares[i] = g.end - g.begin - 1; // "quire", but "qui·et"
+        if (!rColoured || at(g.end) != 'r') continue;
+        const bool pair = g.end - g.begin == 2 && (at(g.begin) == 'o' || at(g.begin) == 'u');
+        if (pair && shares[i] == 2) shares[i] = 1; // "hour", "choir"
+        const bool longI = at(g.end - 1) == 'i' || at(g.end - 1) == 'y';
+        // The e of "fire", "fired", "fireless", not that of a suffix "-er" ("ac·quir·er").
+        const bool silentE = i + 1 < groups.size() && groups[i + 1].begin == g.end + 1 &&
+                             groups[i + 1].end == g.end + 2 && at(g.end + 1) == 'e' && at(g.end + 2) != 'r';
+        if (longI && silentE && shares[i] == 1 && shares[i + 1] == 1) shares[i + 1] = 0; // "fire", "hired"
+    }
+}
+
 // For a word the lexicon lacks, the syllable before an ending that puts the stress on it and says its
 // vowel short unless it is a u: "-ic" ("as·then·ic", "am·yl·ic"; but "cu·bic"), and the learned endings
 // whose stress falls before a light syllable ("an·drot·o·my", "a·cid·im·e·ter", "ho·me·op·a·thy",
@@ -702,6 +730,7 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (syllables.shares.empty() && static_cast<int>(groups.size()) < syllables.count)
         syllables.shares = spreadOverVowels(word.letters, groups, syllables.count);
     keepSofteningE(word.letters, groups, syllables.shares);
+    keepRColouredVowelsWhole(word.letters, groups, syllables.pronunciation, syllables.shares);
     BreakHints hints;
     // A word of one syllable has no break to place.
     if (m_patterns && syllables.count > 1 && word.letters.find('*') == std::string::npos)
