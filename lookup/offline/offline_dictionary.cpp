@@ -82,12 +82,52 @@ std::string lexiconPath(const std::string& programFolder)
     return installed.lexically_normal().string();
 }
 
+namespace {
+
+// A long i or ou said with an r-coloured vowel after it ("ˈfaɪ.ɚ", "ˈaʊ.ɚ") is one piece, as dictionaries
+// print "fire", "hour", "choir", "de·sire": the second syllable has no vowel letter of its own, so the
+// split keeps fewer pieces than the count. And the u after q is no vowel ("re·quire", not "re·qu·ire").
+void keepRColouredVowelsWhole(std::string_view letters, const std::vector<VowelGroup>& groups,
+                              std::string_view said, std::vector<int>& shares)
+{
+    if (shares.size() != groups.size()) return;
+    const bool rColoured =
+        said.find("aɪ.ɚ") != std::string_view::npos || said.find("aʊ.ɚ") != std::string_view::npos;
+    const auto at = [&](int k) {
+        return k < static_cast<int>(letters.size()) ? letters[static_cast<std::size_t>(k)] : '\0';
+    };
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const VowelGroup g = groups[i];
+        const bool afterQ =
+            g.begin > 0 && at(g.begin - 1) == 'q' && at(g.begin) == 'u' && g.end - g.begin >= 2;
+        if (afterQ && shares[i] >= g.end - g.begin) shares[i] = g.end - g.begin - 1; // "quire", but "qui·et"
+        if (!rColoured || at(g.end) != 'r') continue;
+        const bool pair = g.end - g.begin == 2 && (at(g.begin) == 'o' || at(g.begin) == 'u');
+        if (pair && shares[i] == 2) shares[i] = 1; // "hour", "choir"
+        const bool longI = at(g.end - 1) == 'i' || at(g.end - 1) == 'y';
+        // The e of "fire", "fired", "fireless", not that of a suffix "-er" ("ac·quir·er").
+        const bool silentE = i + 1 < groups.size() && groups[i + 1].begin == g.end + 1 &&
+                             groups[i + 1].end == g.end + 2 && at(g.end + 1) == 'e' && at(g.end + 2) != 'r';
+        if (longI && silentE && shares[i] == 1 && shares[i + 1] == 1) shares[i + 1] = 0; // "fire", "hired"
+    }
+}
+
+} // namespace
+
 // One share for each vowel group of a lexicon entry; empty when they are not known.
 std::vector<int> entryShares(const LexiconEntry& entry, std::string_view letters)
 {
     if (!entry.shares.empty()) return entry.shares;
     const std::size_t groups = vowelGroups(letters).size();
     return static_cast<int>(groups) == entry.syllables ? std::vector<int>(groups, 1) : std::vector<int>();
+}
+
+// An entry's shares with its r-coloured vowels kept whole, for a word made of it.
+std::vector<int> spokenShares(const LexiconEntry& entry, std::string_view letters)
+{
+    std::vector<int> shares = entryShares(entry, letters);
+    keepRColouredVowelsWhole(letters, vowelGroups(letters), entry.pronunciation, shares);
+    return shares;
 }
 
 namespace {
@@ -131,7 +171,7 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
 {
     const auto joined = [&](const LexiconEntry& first, std::string_view head, int count,
                             std::vector<int> tail, std::uint32_t tailClosed = 0) {
-        SpokenSyllables syllables{first.syllables + count, entryShares(first, head),
+        SpokenSyllables syllables{first.syllables + count, spokenShares(first, head),
                                   static_cast<int>(head.size())};
         if (syllables.shares.empty() || tail.empty())
             syllables.shares.clear();
@@ -165,7 +205,7 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         if (!first) continue;
         const std::optional<LexiconEntry> second = m_lexicon.find(rest);
         if (!second) continue;
-        return joined(*first, letters.substr(0, at), second->syllables, entryShares(*second, rest),
+        return joined(*first, letters.substr(0, at), second->syllables, spokenShares(*second, rest),
                       second->closed);
     }
     return std::nullopt;
@@ -592,34 +632,6 @@ void keepSofteningE(std::string_view letters, std::vector<VowelGroup>& groups, s
         groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(i) + 1, VowelGroup{begin + 1, end});
         shares[i] = 0;
         shares.insert(shares.begin() + static_cast<std::ptrdiff_t>(i) + 1, 1);
-    }
-}
-
-// A long i or ou said with an r-coloured vowel after it ("ˈfaɪ.ɚ", "ˈaʊ.ɚ") is one piece, as dictionaries
-// print "fire", "hour", "choir", "de·sire": the second syllable has no vowel letter of its own, so the
-// split keeps fewer pieces than the count. And the u after q is no vowel ("re·quire", not "re·qu·ire").
-void keepRColouredVowelsWhole(std::string_view letters, const std::vector<VowelGroup>& groups,
-                              std::string_view said, std::vector<int>& shares)
-{
-    if (shares.size() != groups.size()) return;
-    const bool rColoured =
-        said.find("aɪ.ɚ") != std::string_view::npos || said.find("aʊ.ɚ") != std::string_view::npos;
-    const auto at = [&](int k) {
-        return k < static_cast<int>(letters.size()) ? letters[static_cast<std::size_t>(k)] : '\0';
-    };
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        const VowelGroup g = groups[i];
-        const bool afterQ =
-            g.begin > 0 && at(g.begin - 1) == 'q' && at(g.begin) == 'u' && g.end - g.begin >= 2;
-        if (afterQ && shares[i] >= g.end - g.begin) shares[i] = g.end - g.begin - 1; // "quire", but "qui·et"
-        if (!rColoured || at(g.end) != 'r') continue;
-        const bool pair = g.end - g.begin == 2 && (at(g.begin) == 'o' || at(g.begin) == 'u');
-        if (pair && shares[i] == 2) shares[i] = 1; // "hour", "choir"
-        const bool longI = at(g.end - 1) == 'i' || at(g.end - 1) == 'y';
-        // The e of "fire", "fired", "fireless", not that of a suffix "-er" ("ac·quir·er").
-        const bool silentE = i + 1 < groups.size() && groups[i + 1].begin == g.end + 1 &&
-                             groups[i + 1].end == g.end + 2 && at(g.end + 1) == 'e' && at(g.end + 2) != 'r';
-        if (longI && silentE && shares[i] == 1 && shares[i + 1] == 1) shares[i + 1] = 0; // "fire", "hired"
     }
 }
 

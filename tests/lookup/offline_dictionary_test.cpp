@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AGroupOfTwoSyllablesParts", "dial", "di·al", 2},
         Expected{"ButNotOneSaidWithAnRColouredVowel", "hour", "hour", 2},
         Expected{"NorALongIAndItsSilentE", "desire", "de·sire", 3},
+        Expected{"AlsoInsideTwoKnownWords", "wireworm", "wire·worm", 3},
         Expected{"TheUAfterQIsNoVowel", "acquirer", "ac·quir·er", 4},
         Expected{"TwoLexiconWordsJoined", "homefront", "home·front", 2},
         Expected{"AnSBeginsTheSecondWordRatherThanEndingTheFirst", "backstaff", "back·staff", 2},
