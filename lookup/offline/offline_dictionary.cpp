@@ -165,8 +165,9 @@ OfflineSplitter::consonantSuffixed(std::string_view letters) const
     return std::nullopt;
 }
 
-// Two words the lexicon knows, the second beginning with a consonant ("wire·worm"); or one with a suffix
-// that begins with a consonant ("scheme·ful", "an·tique·ly"), which keeps the word's syllables as they are.
+// Two words the lexicon knows, the second beginning with a consonant ("wire·worm"; the shorter first word
+// first: "over·tread", not "overt·read"); or one with a suffix that begins with a consonant ("scheme·ful",
+// "an·tique·ly"), which keeps the word's syllables as they are.
 std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::string_view letters) const
 {
     const auto joined = [&](const LexiconEntry& first, std::string_view head, int count,
@@ -191,7 +192,7 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
                           suffixed->suffixShares);
     }
     if (letters.size() < 2 * kShortestCompoundPart) return std::nullopt;
-    for (std::size_t at = letters.size() - kShortestCompoundPart; at >= kShortestCompoundPart; --at) {
+    for (std::size_t at = kShortestCompoundPart; at <= letters.size() - kShortestCompoundPart; ++at) {
         if (isVowelLetter(letters[at])) continue; // the second word begins with a consonant
         // A plural s begins the second word sooner than it ends the first: "back·staff", not "backs·taff";
         // "gun·stone", not "guns·tone".
