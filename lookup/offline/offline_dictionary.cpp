@@ -232,6 +232,7 @@ bool mayTakeSuffix(std::string_view stem, std::string_view suffix)
     const char last = stem.back();
     if (isVowelLetter(last)) return false;
     if (suffix == "ed" && last != 't' && last != 'd') return false; // "jumped" is one syllable
+    if (last == 'c' && suffix.starts_with("is")) return false;      // "crit·i·cism": the c is softened
     if (suffix == "y") {
         // The y of "love·ly", "ba·by" is no suffix ("lovel" and "bab" are names the lexicon knows); "-ory"
         // and "-ary" open their vowel: "ad·vi·so·ry", "al·a·ry" (but "arch·er·y").
@@ -471,7 +472,8 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
         const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
         const char last = stem.back();
         const bool doubled = stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f';
-        if (isVowelLetter(last) || doubled) continue;
+        // A c softened by "-ism" or "-ist" goes with it: "crit·i·cism", "phys·i·cist".
+        if (isVowelLetter(last) || doubled || (last == 'c' && suffix.starts_with("is"))) continue;
         // The e a word dropped before "-ed" ("ad·vis·ed·ness").
         const bool droppedE = suffix.starts_with("ed") && known(std::string(stem) + "e");
         if (known(stem) || droppedE) return static_cast<int>(stem.size());

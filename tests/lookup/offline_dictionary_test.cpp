@@ -129,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ASuffixInsideAnother", "affrontingly", "af·front·ing·ly", 4},
         Expected{"APrefixBeforeAKnownWordKeepsThatWordsPieces", "subacid", "sub·ac·id", 3},
         Expected{"SoDoesAKnownWordBeforeIsm", "atomism", "at·om·ism", 4},
+        Expected{"ButACSoftenedByIsmGoesWithIt", "academicism", "a·ca·dem·i·cism", 6},
         Expected{"TheEOfEdnessIsSaid", "amazedness", "a·maz·ed·ness", 4},
         Expected{"TheAOfIcallyIsSaid", "acrostically", "a·cros·ti·cal·ly", 5},
         Expected{"TheEOfNessIsSaid", "alterableness", "al·ter·a·ble·ness", 5},
