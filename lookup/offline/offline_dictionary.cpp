@@ -645,9 +645,21 @@ void keepSofteningE(std::string_view letters, std::vector<VowelGroup>& groups, s
 std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std::vector<int>& breaks)
 {
     static constexpr std::string_view kEndings[] = {
-        "ic",    "ity",    "ify",    "ular",  "ulous", "ulate", "uous", "inous", "ulent", "itor", "icle",
-        "ics",   "ical",   "ically", "omy",   "eter",  "etry",  "athy", "enous", "eny",   "atry", "amy",
-        "raphy", "rapher", "agy",    "agous", "ony",   "racy",  "ogy",  "ogist", "erous", "orous"};
+        "ia",     "ian",   "ial",   "ium",  "ious",  "ea",    "ean",   "ic",    "ity",  "ify",
+        "ular",   "ulous", "ulate", "uous", "inous", "ulent", "itor",  "icle",  "ics",  "ical",
+        "ically", "omy",   "eter",  "etry", "athy",  "enous", "eny",   "atry",  "amy",  "raphy",
+        "rapher", "agy",   "agous", "ony",  "racy",  "ogy",   "ogist", "erous", "orous"};
+    // After these an i or y is short, other vowels long: "ac·tin·i·a", "dig·y·ni·an", "in·sid·i·ous"
+    // (but "mag·no·li·a").
+    static constexpr std::string_view kAfterShortI[] = {"ia", "ian", "ial", "ium", "ious", "ea", "ean"};
+    const auto iEnding = std::find_if(std::begin(kAfterShortI), std::end(kAfterShortI),
+                                      [&](std::string_view ending) { return letters.ends_with(ending); });
+    if (iEnding != std::end(kAfterShortI) && letters.size() > iEnding->size() + 2) {
+        const std::size_t consonant = letters.size() - iEnding->size() - 1;
+        const char vowel = letters[consonant - 1];
+        const bool softened = std::string_view("ctsgxz").find(letters[consonant]) != std::string_view::npos;
+        if ((vowel != 'i' && vowel != 'y') || softened) return 0;
+    }
     for (std::string_view ending : kEndings) {
         if (!letters.ends_with(ending)) continue;
         const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };

@@ -82,7 +82,9 @@ std::optional<int> closedBreak(std::string_view letters, int from, int to)
     const int single = partsALetterPair(letters, from + 1) && !ng ? 2 : 1;
     if (to - from != single || letters[static_cast<std::size_t>(from)] == 'r') return std::nullopt;
     const std::string_view next = letters.substr(static_cast<std::size_t>(to), 2);
-    if (next.size() == 2 && next[0] == 'i' && (next[1] == 'a' || next[1] == 'o' || next[1] == 'u'))
+    const bool softens =
+        std::string_view("ctsgxz").find(letters[static_cast<std::size_t>(from)]) != std::string_view::npos;
+    if (softens && next.size() == 2 && next[0] == 'i' && (next[1] == 'a' || next[1] == 'o' || next[1] == 'u'))
         return std::nullopt;
     return to;
 }

@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"TheVowelsOfALearnedEndingAreSaidApart", "oleic", "o·le·ic", 3},
         Expected{"TheSyllableBeforeIcIsShort", "asthenic", "as·then·ic", 3},
         Expected{"SoIsTheOneBeforeALearnedEndingsLightSyllable", "androtomy", "an·drot·o·my", 4},
+        Expected{"AndAnIBeforeIa", "actinia", "ac·tin·i·a", 4},
+        Expected{"ButNotOtherVowels", "magnolia", "mag·no·lia", 3},
         Expected{"WhichKeepsTheFirstOfTwoConsonants", "anthroposcopy", "an·thro·pos·co·py", 5},
         Expected{"AnUnknownWordsEBeforeRiAndAVowelIsOpen", "arteriac", "ar·te·ri·ac", 4},
         Expected{"AndBeforeAFinalA", "aptera", "ap·te·ra", 3},
