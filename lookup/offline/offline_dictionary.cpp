@@ -678,6 +678,26 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
     return 0;
 }
 
+// For a word the lexicon lacks that begins with a Greek combining form, the breaks inside and after it, as
+// dictionaries divide them: "ep·i·car·di·um", "pol·y·chrest", "an·a·camp·tic", "syn·the·tize".
+void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks)
+{
+    struct Form {
+        std::string_view letters;
+        std::vector<int> inside; // the breaks within the form
+    };
+    static const Form kForms[] = {{"aniso", {2, 3}}, {"epi", {2}},  {"hemi", {3}}, {"peri", {3}},
+                                  {"meta", {3}},     {"ana", {2}},  {"cata", {3}}, {"poly", {3}},
+                                  {"mono", {3}},     {"gono", {3}}, {"meso", {3}}, {"apo", {2}},
+                                  {"syn", {}},       {"dys", {}}};
+    for (const Form& form : kForms) {
+        if (!letters.starts_with(form.letters) || letters.size() < form.letters.size() + 3) continue;
+        breaks.insert(breaks.end(), form.inside.begin(), form.inside.end());
+        breaks.push_back(static_cast<int>(form.letters.size()));
+        return;
+    }
+}
+
 // For a word the lexicon lacks, where a learned ending that stresses the vowel before it parts its first
 // two consonants, which the vowel keeps one of: "bi·og·ra·phy", "mi·cros·co·py", "de·moc·ra·cy",
 // "al·lot·ro·py". 0 when there is none.
@@ -776,9 +796,11 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (suffix > 0) hints.boundaries.push_back(suffix);
     if (const int inner = suffix > 0 ? 0 : suffixBeforeConsonantSuffix(word.letters); inner > 0)
         hints.boundaries.push_back(inner);
-    if (!syllables.inLexicon && syllables.compoundAt < 0)
+    if (!syllables.inLexicon && syllables.compoundAt < 0) {
         if (const int cluster = stressedClusterBreak(word.letters); cluster > 0)
             hints.boundaries.push_back(cluster);
+        combiningFormBreaks(word.letters, hints.boundaries);
+    }
     if (const int prefix = prefixEnd(word.letters, syllables); prefix > 0) hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;
     hints.stressKnown = syllables.inLexicon;
