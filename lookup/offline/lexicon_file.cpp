@@ -44,6 +44,7 @@ LexiconEntry unpackEntry(std::uint32_t packed)
     const std::uint32_t groups = (packed >> 5) & 0xF;
     if (groups > kMostStoredGroups) return entry;
     int sum = 0;
+    entry.shares.reserve(groups);
     for (std::uint32_t i = 0; i < groups; ++i) {
         const int share = std::min(static_cast<int>((packed >> (9 + 2 * i)) & 3), kMostSyllablesPerGroup);
         entry.shares.push_back(share);
@@ -273,6 +274,11 @@ std::optional<LexiconEntry> LexiconFile::find(std::string_view lowerCaseWord) co
     entry.stress = static_cast<unsigned char>(m_bytes[at]);
     entry.pronunciation = std::string_view(m_bytes).substr(at + 2, length);
     return entry;
+}
+
+bool LexiconFile::contains(std::string_view lowerCaseWord) const
+{
+    return slotOf(m_words, wordKey(lowerCaseWord)).has_value();
 }
 
 std::optional<GroupCounts> LexiconFile::counts(std::uint32_t key) const

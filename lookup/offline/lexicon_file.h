@@ -76,6 +76,7 @@ public:
     static LexiconFile fromBytes(std::string bytes, const std::string& name);
 
     std::optional<LexiconEntry> find(std::string_view lowerCaseWord) const;
+    bool contains(std::string_view lowerCaseWord) const; // as find, without unpacking the entry
     std::optional<GroupCounts> counts(std::uint32_t key) const override;
     std::uint8_t clusterPlaces(std::string_view cluster) const;
     LetterRules letterRules() const { return {m_ruleNodes, m_ruleRoots}; }

@@ -158,9 +158,9 @@ OfflineSplitter::consonantSuffixed(std::string_view letters) const
     for (const ConsonantSuffix& suffix : kConsonantSuffixes) {
         if (!letters.ends_with(suffix.letters) || letters.size() < suffix.letters.size() + 3) continue;
         const std::string_view head = letters.substr(0, letters.size() - suffix.letters.size());
-        if (head.ends_with("ed") || (suffix.letters == "ly" && m_lexicon.find(std::string(head) + "le")))
+        if (head.ends_with("ed") || (suffix.letters == "ly" && m_lexicon.contains(std::string(head) + "le")))
             return std::nullopt;
-        if (m_lexicon.find(head)) return SuffixedWord{head.size(), suffix.shares};
+        if (m_lexicon.contains(head)) return SuffixedWord{head.size(), suffix.shares};
     }
     return std::nullopt;
 }
@@ -197,15 +197,15 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         // A plural s begins the second word sooner than it ends the first: "back·staff", not "backs·taff";
         // "gun·stone", not "guns·tone".
         if (letters[at - 1] == 's' && at - 1 >= kShortestCompoundPart - 1 &&
-            m_lexicon.find(letters.substr(0, at - 1)) && m_lexicon.find(letters.substr(at - 1)))
+            m_lexicon.contains(letters.substr(0, at - 1)) && m_lexicon.contains(letters.substr(at - 1)))
             continue;
         const std::string_view rest = letters.substr(at);
         // "-edness" says its e ("a·maz·ed·ness"), which "amazed" does not.
         if (letters.substr(0, at).ends_with("ed") && isConsonantSuffix(rest)) continue;
+        if (!m_lexicon.contains(letters.substr(0, at)) || !m_lexicon.contains(rest)) continue;
         const std::optional<LexiconEntry> first = m_lexicon.find(letters.substr(0, at));
-        if (!first) continue;
         const std::optional<LexiconEntry> second = m_lexicon.find(rest);
-        if (!second) continue;
+        if (!first || !second) continue;
         return joined(*first, letters.substr(0, at), second->syllables, spokenShares(*second, rest),
                       second->closed);
     }
