@@ -678,6 +678,20 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
     return 0;
 }
 
+// Where a Greek root that begins with s and a consonant ends a word the lexicon lacks, after a combining
+// vowel: "chro·ma·scope", "ac·tin·o·stome", "ther·mo·stat"; 0 when there is none.
+int finalRootAt(std::string_view letters)
+{
+    static constexpr std::string_view kRoots[] = {"scope", "scopes", "stome", "stomes",
+                                                  "stat",  "stats",  "static"};
+    for (std::string_view root : kRoots) {
+        if (!letters.ends_with(root) || letters.size() < root.size() + 2) continue;
+        const std::size_t at = letters.size() - root.size();
+        return isVowelLetter(letters[at - 1]) ? static_cast<int>(at) : 0;
+    }
+    return 0;
+}
+
 // For a word the lexicon lacks that begins with a Greek combining form, the breaks inside and after it, as
 // dictionaries divide them: "ep·i·car·di·um", "pol·y·chrest", "an·a·camp·tic", "syn·the·tize".
 void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks)
@@ -803,6 +817,7 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
         if (const int cluster = stressedClusterBreak(word.letters); cluster > 0)
             hints.boundaries.push_back(cluster);
         combiningFormBreaks(word.letters, hints.boundaries);
+        if (const int root = finalRootAt(word.letters); root > 0) hints.boundaries.push_back(root);
     }
     if (const int prefix = prefixEnd(word.letters, syllables); prefix > 0) hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;
