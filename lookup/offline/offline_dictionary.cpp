@@ -692,6 +692,18 @@ int finalRootAt(std::string_view letters)
     return 0;
 }
 
+// For a long word the lexicon lacks, whose first syllable takes a secondary stress: an a there is short and
+// keeps its consonant ("ab·i·o·gen·e·sis", "bar·o·met·ri·cal"). 0 when it does not.
+std::uint32_t firstOfALongWord(std::string_view letters, const std::vector<int>& breaks)
+{
+    if (breaks.size() < 4) return 0;
+    const auto first = static_cast<std::size_t>(breaks[0]);
+    const bool openA = letters[first - 1] == 'a' && (first < 2 || !isVowelLetter(letters[first - 2]));
+    const bool oneConsonant =
+        first + 1 < letters.size() && !isVowelLetter(letters[first]) && isVowelLetter(letters[first + 1]);
+    return openA && oneConsonant ? 1u : 0u;
+}
+
 // For a word the lexicon lacks that begins with a Greek combining form, the breaks inside and after it, as
 // dictionaries divide them: "ep·i·car·di·um", "pol·y·chrest", "an·a·camp·tic", "syn·the·tize".
 void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks)
@@ -824,8 +836,9 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     hints.stressKnown = syllables.inLexicon;
     std::vector<int> breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
     if (!syllables.inLexicon && syllables.compoundAt < 0) {
-        const std::uint32_t closed =
-            guessedClosedSyllable(word.letters, breaks) | syllableBeforeStressingEnding(word.letters, breaks);
+        const std::uint32_t closed = guessedClosedSyllable(word.letters, breaks) |
+                                     syllableBeforeStressingEnding(word.letters, breaks) |
+                                     firstOfALongWord(word.letters, breaks);
         if (closed != 0) {
             hints.closed |= closed;
             breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
