@@ -494,6 +494,24 @@ std::vector<int> OfflineSplitter::sharesOf(std::string_view letters, const std::
 
 namespace {
 
+// In a word the lexicon lacks, two vowels that spell no one sound of English are two syllables:
+// "ka·o·lin·ic", "du·o·de·na·ry". Not after a consonant the i softens ("Asian") nor after q or g ("quad",
+// "lan·guage").
+void sayPairsApart(std::string_view letters, const std::vector<VowelGroup>& groups,
+                   std::vector<GroupCounts>& odds)
+{
+    static constexpr std::string_view kApart[] = {"ia", "ua", "uo", "ao", "ii"};
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const VowelGroup g = groups[i];
+        if (g.end - g.begin != 2 || g.begin == 0) continue;
+        const std::string_view pair = letters.substr(static_cast<std::size_t>(g.begin), 2);
+        const char before = letters[static_cast<std::size_t>(g.begin - 1)];
+        if (std::string_view("ctsgxzq").find(before) != std::string_view::npos) continue;
+        if (std::find(std::begin(kApart), std::end(kApart), pair) != std::end(kApart))
+            odds[i] = GroupCounts{0.0, 0.0, 1.0};
+    }
+}
+
 // For a word the lexicon lacks, the vowels of endings whose syllables the odds of its letters may miss. Said:
 // the a of "-ically" ("crit·i·cal·ly"; the pronouncing lexicon often runs it together), the e of "-edly" and
 // "-edness" after any consonant ("a·maz·ed·ly"), the e of "-ness", "-less" and "-ment", and that of "-ble"
@@ -502,6 +520,7 @@ namespace {
 void sayEndingVowels(std::string_view letters, const std::vector<VowelGroup>& groups,
                      std::vector<GroupCounts>& odds)
 {
+    sayPairsApart(letters, groups, odds);
     const auto share = [&](std::size_t fromEnd, int syllables) {
         const int at = static_cast<int>(letters.size() - fromEnd);
         for (std::size_t i = 0; i < groups.size(); ++i)

@@ -138,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ButNotASilentEBeforeIt", "abstersiveness", "ab·ster·sive·ness", 4},
         Expected{"TheEThatKeepsACSoftStaysWithIt", "peaceable", "peace·a·ble", 3},
         Expected{"TheVowelsOfALearnedEndingAreSaidApart", "oleic", "o·le·ic", 3},
+        Expected{"AsAreTwoVowelsThatSpellNoOneSound", "kaolinic", "ka·o·lin·ic", 4},
         Expected{"TheSyllableBeforeIcIsShort", "asthenic", "as·then·ic", 3},
         Expected{"SoIsTheOneBeforeALearnedEndingsLightSyllable", "androtomy", "an·drot·o·my", 4},
         Expected{"AndAnIBeforeIa", "actinia", "ac·tin·i·a", 4},
