@@ -517,8 +517,8 @@ void sayPairsApart(std::string_view letters, const std::vector<VowelGroup>& grou
 // "-edness" after any consonant ("a·maz·ed·ly"), the e of "-ness", "-less" and "-ment", and that of "-ble"
 // before them ("al·ter·a·ble·ness"); silent: another e before a suffix that begins with a consonant
 // ("ab·ster·sive·ness"); said apart: the two vowels of some learned endings.
-void sayEndingVowels(std::string_view letters, const std::vector<VowelGroup>& groups,
-                     std::vector<GroupCounts>& odds)
+void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup>& groups,
+                          std::vector<GroupCounts>& odds)
 {
     sayPairsApart(letters, groups, odds);
     const auto share = [&](std::size_t fromEnd, int syllables) {
@@ -601,7 +601,7 @@ OfflineSplitter::SpokenSyllables OfflineSplitter::syllablesOf(std::string_view l
     if (const std::optional<int> spelt = spelledOut(letters, groups)) return {*spelt, {}};
     std::vector<GroupCounts> odds;
     for (const VowelGroup& group : groups) odds.push_back(groupOdds(m_lexicon, letters, group));
-    sayEndingVowels(letters, groups, odds);
+    sayVowelsTheOddsMiss(letters, groups, odds);
     const int total = likeliestTotal(odds);
     return {total, likeliestShares(odds, groups, total)};
 }
