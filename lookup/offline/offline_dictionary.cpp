@@ -711,6 +711,23 @@ int finalRootAt(std::string_view letters)
     return 0;
 }
 
+// For a word the lexicon lacks that ends in "-ation" or "-ic", whose stress falls on the syllable before the
+// last, the syllable two before that takes a secondary stress: an a or e there is short and keeps its
+// consonant ("cem·en·ta·tion", "chel·i·don·ic"). 0 when it does not.
+std::uint32_t secondaryStress(std::string_view letters, const std::vector<int>& breaks)
+{
+    const bool stressedPenult =
+        letters.ends_with("ation") || letters.ends_with("ic") || letters.ends_with("ics");
+    if (!stressedPenult || breaks.size() < 3) return 0;
+    const std::size_t k = breaks.size() - 3; // the syllable whose end is this break
+    const auto end = static_cast<std::size_t>(breaks[k]);
+    const char vowel = letters[end - 1];
+    const bool open = (vowel == 'a' || vowel == 'e') && (end < 2 || !isVowelLetter(letters[end - 2]));
+    const bool oneConsonant = end + 1 < letters.size() && !isVowelLetter(letters[end]) &&
+                              letters[end] != 'r' && letters[end] != 'x' && isVowelLetter(letters[end + 1]);
+    return open && oneConsonant && k < kMostClosedSyllables ? 1u << k : 0u;
+}
+
 // For a long word the lexicon lacks, whose first syllable takes a secondary stress: an a there is short and
 // keeps its consonant ("ab·i·o·gen·e·sis", "bar·o·met·ri·cal"). 0 when it does not.
 std::uint32_t firstOfALongWord(std::string_view letters, const std::vector<int>& breaks)
@@ -857,7 +874,8 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (!syllables.inLexicon && syllables.compoundAt < 0) {
         const std::uint32_t closed = guessedClosedSyllable(word.letters, breaks) |
                                      syllableBeforeStressingEnding(word.letters, breaks) |
-                                     firstOfALongWord(word.letters, breaks);
+                                     firstOfALongWord(word.letters, breaks) |
+                                     secondaryStress(word.letters, breaks);
         if (closed != 0) {
             hints.closed |= closed;
             breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);

@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"SoIsTheOneBeforeALearnedEndingsLightSyllable", "androtomy", "an·drot·o·my", 4},
         Expected{"AndAnIBeforeIa", "actinia", "ac·tin·i·a", 4},
         Expected{"AndTheAOfALongWordsFirstSyllable", "abacination", "ab·a·ci·na·tion", 5},
+        Expected{"AndAnAOrETwoSyllablesBeforeTheStressOfAtion", "cementation", "cem·en·ta·tion", 4},
         Expected{"ButNotOtherVowels", "magnolia", "mag·no·lia", 3},
         Expected{"WhichKeepsTheFirstOfTwoConsonants", "anthroposcopy", "an·thro·pos·co·py", 5},
         Expected{"AnUnknownWordsEBeforeRiAndAVowelIsOpen", "arteriac", "ar·te·ri·ac", 4},
