@@ -872,10 +872,11 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     hints.stressKnown = syllables.inLexicon;
     std::vector<int> breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
     if (!syllables.inLexicon && syllables.compoundAt < 0) {
+        // Two stressed syllables do not meet: the secondary stress before "-ation" wins over the first's.
+        const std::uint32_t secondary = secondaryStress(word.letters, breaks);
+        const std::uint32_t first = (secondary & 2u) != 0 ? 0 : firstOfALongWord(word.letters, breaks);
         const std::uint32_t closed = guessedClosedSyllable(word.letters, breaks) |
-                                     syllableBeforeStressingEnding(word.letters, breaks) |
-                                     firstOfALongWord(word.letters, breaks) |
-                                     secondaryStress(word.letters, breaks);
+                                     syllableBeforeStressingEnding(word.letters, breaks) | first | secondary;
         if (closed != 0) {
             hints.closed |= closed;
             breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
