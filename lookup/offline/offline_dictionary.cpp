@@ -748,13 +748,13 @@ void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks)
         std::string_view letters;
         std::vector<int> inside; // the breaks within the form
     };
-    static const Form kForms[] = {{"aniso", {2, 3}}, {"pyro", {3}},       {"tetra", {3}}, {"semi", {3}},
-                                  {"quadri", {4}},   {"macro", {3}},      {"holo", {3}},  {"litho", {4}},
-                                  {"pachy", {4}},    {"cephalo", {4, 5}}, {"demi", {3}},  {"chromo", {4}},
-                                  {"cyto", {2}},     {"pan", {}},         {"deca", {3}},  {"epi", {2}},
-                                  {"hemi", {3}},     {"peri", {3}},       {"meta", {3}},  {"ana", {2}},
-                                  {"cata", {3}},     {"poly", {3}},       {"mono", {3}},  {"gono", {3}},
-                                  {"meso", {3}},     {"apo", {2}},        {"syn", {}},    {"dys", {}}};
+    static const Form kForms[] = {
+        {"aniso", {2, 3}},   {"stereo", {3, 5}}, {"pyro", {3}},   {"tetra", {3}}, {"semi", {3}},
+        {"quadri", {4}},     {"macro", {3}},     {"holo", {3}},   {"litho", {4}}, {"pachy", {4}},
+        {"cephalo", {4, 5}}, {"demi", {3}},      {"chromo", {4}}, {"cyto", {2}},  {"pan", {}},
+        {"deca", {3}},       {"epi", {2}},       {"hemi", {3}},   {"peri", {3}},  {"meta", {3}},
+        {"ana", {2}},        {"cata", {3}},      {"poly", {3}},   {"mono", {3}},  {"gono", {3}},
+        {"meso", {3}},       {"apo", {2}},       {"syn", {}},     {"dys", {}}};
     for (const Form& form : kForms) {
         if (!letters.starts_with(form.letters) || letters.size() < form.letters.size() + 3) continue;
         breaks.insert(breaks.end(), form.inside.begin(), form.inside.end());
@@ -861,10 +861,13 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     if (suffix > 0) hints.boundaries.push_back(suffix);
     if (const int inner = suffix > 0 ? 0 : suffixBeforeConsonantSuffix(word.letters); inner > 0)
         hints.boundaries.push_back(inner);
+    // The combining forms come first: "mac·ro·cos·mic" is not the lexicon's "ma·cro" and "cosmic".
+    std::vector<int> formBreaks;
+    if (!syllables.inLexicon) combiningFormBreaks(word.letters, formBreaks);
+    hints.boundaries.insert(hints.boundaries.begin(), formBreaks.begin(), formBreaks.end());
     if (!syllables.inLexicon && syllables.compoundAt < 0) {
         if (const int cluster = stressedClusterBreak(word.letters); cluster > 0)
             hints.boundaries.push_back(cluster);
-        combiningFormBreaks(word.letters, hints.boundaries);
         if (const int root = finalRootAt(word.letters); root > 0) hints.boundaries.push_back(root);
     }
     if (const int prefix = prefixEnd(word.letters, syllables); prefix > 0) hints.boundaries.push_back(prefix);

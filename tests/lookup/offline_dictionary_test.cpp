@@ -108,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ALatinPrefixPartsBeforeAConsonant", "obliterate", "ob·lit·er·ate", 4},
         Expected{"AGreekCombiningFormIsDividedAsDictionariesDo", "polychrest", "pol·y·chrest", 3},
         Expected{"AGreekRootKeepsItsSAtTheEnd", "chromascope", "chro·ma·scope", 3},
+        Expected{"ACombiningFormComesBeforeTwoKnownWords", "macrocosmic", "mac·ro·cos·mic", 4},
         Expected{"AbIsOneInAWordTheLexiconLacks", "ablactation", "ab·lac·ta·tion", 4},
         Expected{"ButNotInOneItKnows", "ablaze", "a·blaze", 2},
         Expected{"ALearnedSuffixPartsFromALongerWord", "acceptancy", "ac·cept·an·cy", 4},
