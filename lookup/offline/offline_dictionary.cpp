@@ -346,10 +346,11 @@ int OfflineSplitter::suffixAt(std::string_view letters, const SpokenSyllables& w
         if (!letters.ends_with(suffix) || letters.size() < suffix.size() + 3) continue;
         const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
         if (!mayTakeSuffix(stem, suffix)) continue;
-        // A three-letter word is a stem only with a vowel pair or an x ("aid·er", "box·er"): "wa·ter",
-        // "af·ter" and "un·der" are no derivatives, and a short vowel keeps its consonant anyway.
+        // A three-letter word is a stem only with a vowel pair, a w after its vowel or an x ("aid·er",
+        // "sew·ing", "box·er"): "wa·ter", "af·ter" and "un·der" are no derivatives, and a short vowel keeps
+        // its consonant anyway.
         const bool vowelPair = isVowelLetter(stem[0]) && isVowelLetter(stem[1]);
-        const bool shortStem = stem.size() == 3 && !vowelPair && stem[2] != 'x';
+        const bool shortStem = stem.size() == 3 && !vowelPair && stem[2] != 'x' && stem[2] != 'w';
         if (!shortStem)
             if (const std::optional<LexiconEntry> known = m_lexicon.find(stem))
                 if (saidAsStemAndSuffix(word.pronunciation, known->pronunciation, suffix))

@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"RhIsNeverParted", "amphirhina", "am·phi·rhi·na", 4},
         Expected{"AlTakesTheLastOfTwoConsonants", "accidental", "ac·ci·den·tal", 4},
         Expected{"AThreeLetterWordIsAStemOnlyWithAVowelPair", "water", "wa·ter", 2},
+        Expected{"OrAWAfterItsVowel", "sewing", "sew·ing", 2},
         Expected{"AnErSaidAsOneSoundKeepsItsRBeforeAWeakSyllable", "celery", "cel·er·y", 3},
         Expected{"ASuffixPartsOnlyWhereTheWordIsSaidAsItsStemAndIt", "number", "num·ber", 2},
         Expected{"AnUnstressedAteGivesASuffixItsConsonant", "rotated", "ro·ta·ted", 3},
