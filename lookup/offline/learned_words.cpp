@@ -1,0 +1,204 @@
+#include "lookup/offline/learned_words.h"
+
+#include "lookup/offline/lexicon_file.h"
+#include "lookup/offline/word_letters.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace kestrova {
+
+namespace {
+
+// In a word the lexicon lacks, two vowels that spell no one sound of English are two syllables:
+// "ka·o·lin·ic", "du·o·de·na·ry". Not after a consonant the i softens ("Asian") nor after q or g ("quad",
+// "lan·guage").
+void sayPairsApart(std::string_view letters, const std::vector<VowelGroup>& groups,
+                   std::vector<GroupCounts>& odds)
+{
+    static constexpr std::string_view kApart[] = {"ia", "ua", "uo", "ao", "ii"};
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const VowelGroup g = groups[i];
+        if (g.end - g.begin != 2 || g.begin == 0) continue;
+        const std::string_view pair = letters.substr(static_cast<std::size_t>(g.begin), 2);
+        const char before = letters[static_cast<std::size_t>(g.begin - 1)];
+        if (std::string_view("ctsgxzq").find(before) != std::string_view::npos) continue;
+        if (std::find(std::begin(kApart), std::end(kApart), pair) != std::end(kApart))
+            odds[i] = GroupCounts{0.0, 0.0, 1.0};
+    }
+}
+
+} // namespace
+
+// For a word the lexicon lacks, the vowels of endings whose syllables the odds of its letters may miss. Said:
+// the a of "-ically" ("crit·i·cal·ly"; the pronouncing lexicon often runs it together), the e of "-edly" and
+// "-edness" after any consonant ("a·maz·ed·ly"), the e of "-ness", "-less" and "-ment", and that of "-ble"
+// before them ("al·ter·a·ble·ness"); silent: another e before a suffix that begins with a consonant
+// ("ab·ster·sive·ness"); said apart: the two vowels of some learned endings.
+void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup>& groups,
+                          std::vector<GroupCounts>& odds)
+{
+    sayPairsApart(letters, groups, odds);
+    const auto share = [&](std::size_t fromEnd, int syllables) {
+        const int at = static_cast<int>(letters.size() - fromEnd);
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            if (groups[i].begin == at && groups[i].end == at + 1) {
+                odds[i] = GroupCounts{};
+                odds[i][static_cast<std::size_t>(syllables)] = 1.0;
+            }
+    };
+    if (letters.ends_with("ically")) share(4, 1);
+    if (letters.ends_with("edly") && letters.size() > 5) share(4, 1);
+    if (letters.ends_with("edness") && letters.size() > 7) share(6, 1);
+    for (std::string_view suffix : {"ness", "less", "ment", "ful", "ly"}) {
+        if (!letters.ends_with(suffix) || letters.size() < suffix.size() + 4) continue;
+        if (suffix.size() == 4) share(3, 1); // the e of "-ness", "-less", "-ment"
+        // A silent e before the suffix stays silent ("ab·ster·sive·ness"), but that of "-ble" is a
+        // syllable's ("a·ble·ness").
+        const std::size_t e = suffix.size() + 1;
+        const char before = letters[letters.size() - e - 1];
+        const bool syllabicL = before == 'l' && !isVowelLetter(letters[letters.size() - e - 2]);
+        if (letters[letters.size() - e] == 'e' && !isVowelLetter(before)) share(e, syllabicL ? 1 : 0);
+    }
+    // Two vowels of a learned ending said apart: "a·che·an", "mu·se·um", "o·le·ic", "e·go·ism". Not "-cean",
+    // "-tial" and the like after a softened consonant ("ce·ta·cean").
+    static constexpr std::string_view kApart[] = {"ean", "eal",  "eum",  "eus",  "ei",   "eic",   "ein",
+                                                  "oic", "oism", "aism", "eism", "eate", "eable", "eably"};
+    std::size_t last = groups.size();
+    if (last >= 2 && groups.back().begin == static_cast<int>(letters.size()) - 1 && letters.back() == 'e')
+        --last; // the group before a silent e ("-eate", "-eable")
+    if (last == 0) return;
+    const VowelGroup group = groups[last - 1];
+    if (group.end - group.begin != 2 || group.begin < 2) return;
+    const std::string_view ending = letters.substr(static_cast<std::size_t>(group.begin));
+    const char before = letters[static_cast<std::size_t>(group.begin - 1)];
+    const bool softened = std::string_view("ctsgxz").find(before) != std::string_view::npos;
+    for (std::string_view apart : kApart)
+        if (ending == apart &&
+            !(softened && (apart.starts_with("eal") || apart.starts_with("ean") || apart.starts_with("eab"))))
+            odds[last - 1] = GroupCounts{0.0, 0.0, 1.0};
+}
+
+// For a word the lexicon lacks, the syllable before an ending that puts the stress on it and says its
+// vowel short unless it is a u: "-ic" ("as·then·ic", "am·yl·ic"; but "cu·bic"), and the learned endings
+// whose stress falls before a light syllable ("an·drot·o·my", "a·cid·im·e·ter", "ho·me·op·a·thy",
+// "mo·nog·a·mous"). 0 when the word has no such syllable or it is not open with one vowel letter.
+std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std::vector<int>& breaks)
+{
+    static constexpr std::string_view kEndings[] = {
+        "ia",     "ian",   "ial",   "ium",  "ious",  "ea",    "ean",   "ic",    "ity",  "ify",
+        "ular",   "ulous", "ulate", "uous", "inous", "ulent", "itor",  "icle",  "ics",  "ical",
+        "ically", "omy",   "eter",  "etry", "athy",  "enous", "eny",   "atry",  "amy",  "raphy",
+        "rapher", "agy",   "agous", "ony",  "racy",  "ogy",   "ogist", "erous", "orous"};
+    // After these an i or y is short, other vowels long: "ac·tin·i·a", "dig·y·ni·an", "in·sid·i·ous"
+    // (but "mag·no·li·a").
+    static constexpr std::string_view kAfterShortI[] = {"ia", "ian", "ial", "ium", "ious", "ea", "ean"};
+    const auto iEnding = std::find_if(std::begin(kAfterShortI), std::end(kAfterShortI),
+                                      [&](std::string_view ending) { return letters.ends_with(ending); });
+    if (iEnding != std::end(kAfterShortI) && letters.size() > iEnding->size() + 2) {
+        const std::size_t consonant = letters.size() - iEnding->size() - 1;
+        const char vowel = letters[consonant - 1];
+        const bool softened = std::string_view("ctsgxz").find(letters[consonant]) != std::string_view::npos;
+        if ((vowel != 'i' && vowel != 'y') || softened) return 0;
+    }
+    for (std::string_view ending : kEndings) {
+        if (!letters.ends_with(ending)) continue;
+        const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
+        int consonant = static_cast<int>(letters.size() - ending.size()) - 1;
+        if (consonant < 2) return 0;
+        const char before = at(consonant - 1);
+        if (at(consonant) == 'h' && (before == 'p' || before == 't' || before == 'c' || before == 's'))
+            --consonant; // "oph·a·gy"
+        const auto k = std::find(breaks.begin(), breaks.end(), consonant);
+        if (consonant < 2 || k == breaks.end() || k - breaks.begin() >= kMostClosedSyllables) return 0;
+        const char vowel = at(consonant - 1);
+        const bool single = isVowelLetter(vowel) && !isVowelLetter(at(consonant - 2)) && vowel != 'u';
+        return single && !isVowelLetter(at(consonant)) && at(consonant) != 'r' ? 1u << (k - breaks.begin())
+                                                                               : 0;
+    }
+    return 0;
+}
+
+// Where a Greek root that begins with s and a consonant ends a word the lexicon lacks, after a combining
+// vowel: "chro·ma·scope", "ac·tin·o·stome", "ther·mo·stat"; 0 when there is none.
+int finalRootAt(std::string_view letters)
+{
+    static constexpr std::string_view kRoots[] = {"scope", "scopes", "stome", "stomes",
+                                                  "stat",  "stats",  "static"};
+    for (std::string_view root : kRoots) {
+        if (!letters.ends_with(root) || letters.size() < root.size() + 2) continue;
+        const std::size_t at = letters.size() - root.size();
+        return isVowelLetter(letters[at - 1]) ? static_cast<int>(at) : 0;
+    }
+    return 0;
+}
+
+// For a word the lexicon lacks that ends in "-ation" or "-ic", whose stress falls on the syllable before the
+// last, the syllable two before that takes a secondary stress: an a or e there is short and keeps its
+// consonant ("cem·en·ta·tion", "chel·i·don·ic"). 0 when it does not.
+std::uint32_t secondaryStress(std::string_view letters, const std::vector<int>& breaks)
+{
+    const bool stressedPenult =
+        letters.ends_with("ation") || letters.ends_with("ic") || letters.ends_with("ics");
+    if (!stressedPenult || breaks.size() < 3) return 0;
+    const std::size_t k = breaks.size() - 3; // the syllable whose end is this break
+    const auto end = static_cast<std::size_t>(breaks[k]);
+    const char vowel = letters[end - 1];
+    const bool open = (vowel == 'a' || vowel == 'e') && (end < 2 || !isVowelLetter(letters[end - 2]));
+    const bool oneConsonant = end + 1 < letters.size() && !isVowelLetter(letters[end]) &&
+                              letters[end] != 'r' && letters[end] != 'x' && isVowelLetter(letters[end + 1]);
+    return open && oneConsonant && k < kMostClosedSyllables ? 1u << k : 0u;
+}
+
+// For a long word the lexicon lacks, whose first syllable takes a secondary stress: an a there is short and
+// keeps its consonant ("ab·i·o·gen·e·sis", "bar·o·met·ri·cal"). 0 when it does not.
+std::uint32_t firstOfALongWord(std::string_view letters, const std::vector<int>& breaks)
+{
+    if (breaks.size() < 4) return 0;
+    const auto first = static_cast<std::size_t>(breaks[0]);
+    const bool openA = letters[first - 1] == 'a' && (first < 2 || !isVowelLetter(letters[first - 2]));
+    const bool oneConsonant =
+        first + 1 < letters.size() && !isVowelLetter(letters[first]) && isVowelLetter(letters[first + 1]);
+    return openA && oneConsonant ? 1u : 0u;
+}
+
+// For a word the lexicon lacks that begins with a Greek combining form, the breaks inside and after it, as
+// dictionaries divide them: "ep·i·car·di·um", "pol·y·chrest", "an·a·camp·tic", "syn·the·tize".
+void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks)
+{
+    struct Form {
+        std::string_view letters;
+        std::vector<int> inside; // the breaks within the form
+    };
+    static const Form kForms[] = {
+        {"aniso", {2, 3}},   {"stereo", {3, 5}}, {"pyro", {3}},   {"tetra", {3}}, {"semi", {3}},
+        {"quadri", {4}},     {"macro", {3}},     {"holo", {3}},   {"litho", {4}}, {"pachy", {4}},
+        {"cephalo", {4, 5}}, {"demi", {3}},      {"chromo", {4}}, {"cyto", {2}},  {"pan", {}},
+        {"deca", {3}},       {"epi", {2}},       {"hemi", {3}},   {"peri", {3}},  {"meta", {3}},
+        {"ana", {2}},        {"cata", {3}},      {"poly", {3}},   {"mono", {3}},  {"gono", {3}},
+        {"meso", {3}},       {"apo", {2}},       {"syn", {}},     {"dys", {}}};
+    for (const Form& form : kForms) {
+        if (!letters.starts_with(form.letters) || letters.size() < form.letters.size() + 3) continue;
+        breaks.insert(breaks.end(), form.inside.begin(), form.inside.end());
+        breaks.push_back(static_cast<int>(form.letters.size()));
+        return;
+    }
+}
+
+// For a word the lexicon lacks, where a learned ending that stresses the vowel before it parts its first
+// two consonants, which the vowel keeps one of: "bi·og·ra·phy", "mi·cros·co·py", "de·moc·ra·cy",
+// "al·lot·ro·py". 0 when there is none.
+int stressedClusterBreak(std::string_view letters)
+{
+    static constexpr std::string_view kEndings[] = {"graphy",  "grapher", "graphist", "graphize",
+                                                    "scopy",   "scopist", "cracy",    "tropy",
+                                                    "tropous", "tropal",  "tropism",  "dromous"};
+    for (std::string_view ending : kEndings) {
+        if (!letters.ends_with(ending) || letters.size() < ending.size() + 3) continue;
+        const std::size_t vowel = letters.size() - ending.size() - 1;
+        return isVowelLetter(letters[vowel]) && letters[vowel] != 'u' ? static_cast<int>(vowel) + 2 : 0;
+    }
+    return 0;
+}
+
+} // namespace kestrova

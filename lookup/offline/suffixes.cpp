@@ -1,0 +1,129 @@
+#include "lookup/offline/suffixes.h"
+
+#include "lookup/offline/vowel_groups.h"
+#include "lookup/offline/word_letters.h"
+
+#include <utility>
+
+namespace kestrova {
+
+namespace {
+
+// The learned suffixes that also join short English words: "block·ish", "boss·age", "bend·a·ble".
+bool joinsShortWords(std::string_view suffix)
+{
+    return suffix == "ish" || suffix == "age" || suffix == "able" || suffix == "ably" || suffix == "ability";
+}
+
+} // namespace
+
+// The suffixes that join any English word; the others came with Latin and French words.
+bool isNativeSuffix(std::string_view suffix)
+{
+    return suffix.starts_with("ing") || suffix.starts_with("er") || suffix == "ed" || suffix == "est";
+}
+
+// Whether these letters can be a word that took this suffix, before the lexicon is asked.
+bool mayTakeSuffix(std::string_view stem, std::string_view suffix)
+{
+    const char last = stem.back();
+    if (isVowelLetter(last)) return false;
+    if (suffix == "ed" && last != 't' && last != 'd') return false; // "jumped" is one syllable
+    if (last == 'c' && suffix.starts_with("is")) return false;      // "crit·i·cism": the c is softened
+    if (suffix == "y") {
+        // The y of "love·ly", "ba·by" is no suffix ("lovel" and "bab" are names the lexicon knows); "-ory"
+        // and "-ary" open their vowel: "ad·vi·so·ry", "al·a·ry" (but "arch·er·y").
+        if (last == 'l' || stem.size() < 4) return false;
+        if (stem.ends_with("or") || stem.ends_with("ar")) return false;
+    } else if (!isNativeSuffix(suffix) && !joinsShortWords(suffix) && stem.size() < 5) {
+        return false; // "tang·ent", "pol·ish": short words that only look like stems
+    } else if (suffix == "al" && (stem.ends_with("ic") || !isVowelLetter(stem[stem.size() - 2]))) {
+        return false; // "crit·i·cal" (as dictionaries now divide it, not 1913's "crit·ic·al"),
+                      // "ac·ci·den·tal"
+    }
+    // A consonant the suffix doubled goes with it ("club·ber").
+    return !(stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f' && last != 'z');
+}
+
+// A pronunciation as plain sounds: without the stress marks and the dots between syllables.
+std::string plainSounds(std::string_view ipa)
+{
+    std::string sounds;
+    for (std::size_t at = 0; at < ipa.size();) {
+        if (ipa.substr(at, 2) == "ˈ" || ipa.substr(at, 2) == "ˌ") {
+            at += 2;
+        } else if (ipa[at] == '.') {
+            ++at;
+        } else {
+            sounds += ipa[at++];
+        }
+    }
+    return sounds;
+}
+
+// Whether a word is said as its stem and the suffix's sound ("ˈwɔn.tɪd" is "wɔnt" and "ɪd", but "ˈnʌm.bɚ"
+// is not "nʌm" and "ɚ"). True when either pronunciation is unknown: then the spelling alone decides.
+bool saidAsStemAndSuffix(std::string_view word, std::string_view stem, std::string_view suffix)
+{
+    static const std::pair<std::string_view, std::string_view> kSounds[] = {{"ing", "ɪŋ"},
+                                                                            {"ings", "ɪŋz"},
+                                                                            {"er", "ɚ"},
+                                                                            {"ers", "ɚz"},
+                                                                            {"ed", "ɪd"},
+                                                                            {"ed", "əd"},
+                                                                            {"est", "ɪst"},
+                                                                            {"est", "əst"},
+                                                                            {"ish", "ɪʃ"},
+                                                                            {"y", "i"},
+                                                                            {"ism", "ɪzəm"},
+                                                                            {"isms", "ɪzəmz"},
+                                                                            {"ist", "ɪst"},
+                                                                            {"ist", "əst"},
+                                                                            {"ists", "ɪsts"},
+                                                                            {"ists", "əsts"},
+                                                                            {"able", "əbəl"},
+                                                                            {"ably", "əbli"},
+                                                                            {"ence", "əns"},
+                                                                            {"ance", "əns"},
+                                                                            {"ent", "ənt"},
+                                                                            {"ant", "ənt"},
+                                                                            {"ive", "ɪv"},
+                                                                            {"ize", "aɪz"},
+                                                                            {"ise", "aɪz"},
+                                                                            {"ous", "əs"},
+                                                                            {"or", "ɚ"},
+                                                                            {"ors", "ɚz"},
+                                                                            {"en", "ən"},
+                                                                            {"ee", "i"},
+                                                                            {"ees", "iz"},
+                                                                            {"ancy", "ənsi"},
+                                                                            {"ency", "ənsi"},
+                                                                            {"ible", "əbəl"},
+                                                                            {"ibly", "əbli"},
+                                                                            {"age", "ɪdʒ"},
+                                                                            {"al", "əl"},
+                                                                            {"ability", "əbɪləti"},
+                                                                            {"ability", "əbɪlɪti"},
+                                                                            {"ibility", "əbɪləti"},
+                                                                            {"ibility", "əbɪlɪti"}};
+    if (word.empty() || stem.empty()) return true;
+    const std::string whole = plainSounds(word);
+    const std::string start = plainSounds(stem);
+    if (!whole.starts_with(start)) return false;
+    const std::string_view rest = std::string_view(whole).substr(start.size());
+    for (const auto& [letters, sound] : kSounds)
+        if (letters == suffix && rest == sound) return true;
+    return false;
+}
+
+// Whether a word the lexicon lacks ends in a weak -ate or -ize with a native suffix, which takes their
+// consonant ("an·nu·la·ted", "ag·gran·di·zer"): after two syllables or more, not said "eat" or "oat".
+bool isWeakEnding(std::string_view stem, std::string_view suffix)
+{
+    if (!isNativeSuffix(suffix) || suffix.starts_with("est") || stem.size() < 4) return false;
+    if (!stem.ends_with("at") && !stem.ends_with("iz")) return false;
+    const char before = stem[stem.size() - 3];
+    return (!isVowelLetter(before) || before == 'i') && vowelGroups(stem).size() >= 2;
+}
+
+} // namespace kestrova
