@@ -222,7 +222,7 @@ bool OfflineSplitter::saysItsHead(std::string_view letters, std::size_t headLeng
 {
     const std::optional<LexiconEntry> head = m_lexicon.find(letters.substr(0, headLength));
     if (said.empty() || !head || head->pronunciation.empty()) return true;
-    return plainSounds(said).starts_with(plainSounds(head->pronunciation));
+    return PlainSounds(said).view().starts_with(PlainSounds(head->pronunciation).view());
 }
 
 // Where a suffix that begins with a vowel meets its word inside a word that ends in one that begins with a
@@ -283,8 +283,9 @@ int OfflineSplitter::prefixEnd(std::string_view letters, const SpokenSyllables& 
         const std::optional<LexiconEntry> rest = m_lexicon.find(letters.substr(prefix.size()));
         if (!rest) continue;
         // A listed word ends in the sounds of the word after its prefix ("re·ply"; "rec·ord" is no "cord").
-        const bool said = !listed || word.pronunciation.empty() || rest->pronunciation.empty() ||
-                          plainSounds(word.pronunciation).ends_with(plainSounds(rest->pronunciation));
+        const bool said =
+            !listed || word.pronunciation.empty() || rest->pronunciation.empty() ||
+            PlainSounds(word.pronunciation).view().ends_with(PlainSounds(rest->pronunciation).view());
         if (said) return static_cast<int>(prefix.size());
     }
     // Latin prefixes part before a consonant whatever follows them: "ob·lit·er·ate", "sub·scribe", "ex·tol";

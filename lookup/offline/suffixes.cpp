@@ -45,20 +45,20 @@ bool mayTakeSuffix(std::string_view stem, std::string_view suffix)
     return !(stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f' && last != 'z');
 }
 
-// A pronunciation as plain sounds: without the stress marks and the dots between syllables.
-std::string plainSounds(std::string_view ipa)
+PlainSounds::PlainSounds(std::string_view ipa)
 {
-    std::string sounds;
-    for (std::size_t at = 0; at < ipa.size();) {
-        if (ipa.substr(at, 2) == "ˈ" || ipa.substr(at, 2) == "ˌ") {
+    for (std::size_t at = 0; at < ipa.size() && m_size < m_bytes.size();) {
+        // ˈ and ˌ are U+02C8 and U+02CC: CB 88 and CB 8C in UTF-8.
+        const bool stressMark =
+            ipa[at] == '\xCB' && at + 1 < ipa.size() && (ipa[at + 1] == '\x88' || ipa[at + 1] == '\x8C');
+        if (stressMark) {
             at += 2;
         } else if (ipa[at] == '.') {
             ++at;
         } else {
-            sounds += ipa[at++];
+            m_bytes[m_size++] = ipa[at++];
         }
     }
-    return sounds;
 }
 
 // Whether a word is said as its stem and the suffix's sound ("ˈwɔn.tɪd" is "wɔnt" and "ɪd", but "ˈnʌm.bɚ"
@@ -107,10 +107,10 @@ bool saidAsStemAndSuffix(std::string_view word, std::string_view stem, std::stri
                                                                             {"ibility", "əbɪləti"},
                                                                             {"ibility", "əbɪlɪti"}};
     if (word.empty() || stem.empty()) return true;
-    const std::string whole = plainSounds(word);
-    const std::string start = plainSounds(stem);
-    if (!whole.starts_with(start)) return false;
-    const std::string_view rest = std::string_view(whole).substr(start.size());
+    const PlainSounds whole(word);
+    const PlainSounds start(stem);
+    if (!whole.view().starts_with(start.view())) return false;
+    const std::string_view rest = whole.view().substr(start.view().size());
     for (const auto& [letters, sound] : kSounds)
         if (letters == suffix && rest == sound) return true;
     return false;
