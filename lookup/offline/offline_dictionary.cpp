@@ -173,6 +173,10 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         const std::string_view rest = letters.substr(at);
         // "-edness" says its e ("a·maz·ed·ness"), which "amazed" does not.
         if (letters.substr(0, at).ends_with("ed") && isConsonantSuffix(rest)) continue;
+        // "-ometer" is a learned ending, not "meter": "op·tom·e·ter".
+        const bool learnedMeter = (rest == "meter" || rest == "meters" || rest == "metry") &&
+                                  (letters[at - 1] == 'o' || letters[at - 1] == 'i');
+        if (learnedMeter) continue;
         if (!m_lexicon.contains(letters.substr(0, at)) || !m_lexicon.contains(rest)) continue;
         const std::optional<LexiconEntry> first = m_lexicon.find(letters.substr(0, at));
         const std::optional<LexiconEntry> second = m_lexicon.find(rest);
