@@ -91,11 +91,12 @@ std::optional<int> closedBreak(std::string_view letters, int from, int to)
 
 // A y before a vowel that ends a vowel pair (ay, ey, oy, uy) stays with the pair: "boy·ish", "buy·er",
 // "con·vey·ance". Not after a word's first letter ("a·yah", "o·yez") or the prefix "be" ("be·yond"), nor
-// where two words meet ("grave·yard").
-int pastVowelPairY(std::string_view letters, int at, const BreakHints& hints)
+// where two words meet ("grave·yard"), nor where the y is a syllable's whole vowel ("coy·o·te": the piece
+// after it would be empty). `nucleusEnd`: where the vowel that begins at the y ends.
+int pastVowelPairY(std::string_view letters, int at, int nucleusEnd, const BreakHints& hints)
 {
     const auto letter = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
-    if (at < 2 || at + 1 >= static_cast<int>(letters.size()) || letter(at) != 'y') return at;
+    if (at < 2 || at + 1 >= nucleusEnd || letter(at) != 'y') return at;
     const char before = letter(at - 1);
     const bool pair = (before == 'a' || before == 'e' || before == 'o' || before == 'u') &&
                       !(at == 2 && letters.starts_with("be"));
@@ -190,7 +191,7 @@ std::vector<int> syllableBreaks(std::string_view letters, const std::vector<Vowe
         const bool closed =
             i - 1 < 32 && ((hints.closed >> (i - 1)) & 1u) != 0 && silentEnds[i] < nuclei[i - 1].end;
         const int at = from >= to ? to : breakBetween(letters, from, to, hints, closed);
-        breaks.push_back(at == to ? pastVowelPairY(letters, at, hints) : at);
+        breaks.push_back(at == to ? pastVowelPairY(letters, at, nuclei[i].end, hints) : at);
     }
     return breaks;
 }

@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AListedWordWithASuffixPartsAtIt", "briefly", "brief·ly", 2},
         Expected{"OnlyWhereItIsSaidSo", "reply", "re·ply", 2},
         Expected{"TheYOfAVowelPairStaysWithIt", "annoyance", "an·noy·ance", 3},
+        Expected{"ButNotAYThatIsASyllablesWholeVowel", "coyote", "co·y·ote", 3},
         Expected{"ButNotAfterThePrefixBe", "beyond", "be·yond", 2},
         Expected{"NgBeforeAVowelIsTwoSounds", "angular", "an·gu·lar", 3},
         Expected{"AnUnknownWordsStressedThirdSyllableFromTheEndKeepsItsConsonant", "actinograph",
@@ -317,14 +318,14 @@ TEST(OfflineDictionary, CountsTheFirstDevelopmentWordsRight)
     EXPECT_GE(*percent, 97);
 }
 
-// A real dictionary's divisions (68 % of the first words exactly, at the time of writing).
+// A real dictionary's divisions (72 % of the first words exactly, at the time of writing).
 TEST(OfflineDictionary, DividesTheFirstDevelopmentWordsAsADictionaryDoes)
 {
     const auto percent = percentRight("gcide-dev.tsv", [](const Syllables& result, std::string_view fields) {
         return result.split == fields.substr(0, fields.find('\t'));
     });
     if (!percent) GTEST_SKIP() << "no evaluation words beside the project";
-    EXPECT_GE(*percent, 67);
+    EXPECT_GE(*percent, 71);
 }
 
 } // namespace
