@@ -417,6 +417,74 @@ std::uint32_t OfflineSplitter::guessedClosedSyllable(std::string_view letters,
     return stressed && k < kMostClosedSyllables ? 1u << k : 0;
 }
 
+// How the syllables of the word's count fall to its vowel groups, where one each will not do.
+void OfflineSplitter::layOutShares(std::string_view letters, std::vector<VowelGroup>& groups,
+                                   SpokenSyllables& syllables) const
+{
+    if (syllables.shares.empty() && !groups.empty() && syllables.count != static_cast<int>(groups.size())) {
+        syllables.shares = sharesOf(letters, groups, syllables.count);
+        // A count the groups cannot hold has a y said as a vowel ("dry·er", "my·o·pi·a").
+        std::vector<VowelGroup> withY = vowelGroups(letters, YAfterConsonant::Vowel);
+        if (syllables.shares.empty() && withY.size() > groups.size()) {
+            syllables.shares = sharesOf(letters, withY, syllables.count);
+            if (!syllables.shares.empty() || static_cast<int>(withY.size()) == syllables.count)
+                groups = std::move(withY);
+        }
+    }
+    if (syllables.shares.empty() && static_cast<int>(groups.size()) < syllables.count)
+        syllables.shares = spreadOverVowels(letters, groups, syllables.count);
+    keepSofteningE(letters, groups, syllables.shares);
+    keepRColouredVowelsWhole(letters, groups, syllables.pronunciation, syllables.shares);
+}
+
+// What decides the word's breaks besides its letters: the patterns, where words, prefixes and suffixes
+// meet, and the lexicon's closed syllables.
+BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyllables& syllables) const
+{
+    BreakHints hints;
+    // A word of one syllable has no break to place.
+    if (m_patterns && syllables.count > 1 && letters.find('*') == std::string::npos)
+        hints.patterns = m_patterns->breaksAfter(letters);
+    const int suffix = suffixAt(letters, syllables);
+    // A known word with a suffix is read before two words that share its consonants: "block·ish", not
+    // "bloc·kish".
+    const bool suffixAfterCompound =
+        syllables.compoundAt > 0 && suffix > syllables.compoundAt &&
+        std::none_of(letters.begin() + syllables.compoundAt, letters.begin() + suffix, isVowelLetter);
+    if (syllables.compoundAt > 0 && !suffixAfterCompound) hints.boundaries.push_back(syllables.compoundAt);
+    if (syllables.inLexicon)
+        if (const std::optional<SuffixedWord> suffixed = consonantSuffixed(letters))
+            if (saysItsHead(letters, suffixed->headLength, syllables.pronunciation))
+                hints.boundaries.push_back(static_cast<int>(suffixed->headLength));
+    if (suffix > 0) hints.boundaries.push_back(suffix);
+    if (const int inner = suffix > 0 ? 0 : suffixBeforeConsonantSuffix(letters); inner > 0)
+        hints.boundaries.push_back(inner);
+    // The combining forms come first: "mac·ro·cos·mic" is not the lexicon's "ma·cro" and "cosmic".
+    std::vector<int> formBreaks;
+    if (!syllables.inLexicon) combiningFormBreaks(letters, formBreaks);
+    hints.boundaries.insert(hints.boundaries.begin(), formBreaks.begin(), formBreaks.end());
+    if (!syllables.inLexicon && syllables.compoundAt < 0) {
+        if (const int cluster = stressedClusterBreak(letters); cluster > 0)
+            hints.boundaries.push_back(cluster);
+        if (const int root = finalRootAt(letters); root > 0) hints.boundaries.push_back(root);
+    }
+    if (const int prefix = prefixEnd(letters, syllables); prefix > 0) hints.boundaries.push_back(prefix);
+    hints.closed = syllables.closed;
+    hints.stressKnown = syllables.inLexicon;
+    return hints;
+}
+
+// For a word the lexicon lacks, the syllables its guessed stresses close. Two stressed syllables do not
+// meet: the secondary stress before "-ation" wins over the first syllable's.
+std::uint32_t OfflineSplitter::closedByGuessedStress(std::string_view letters,
+                                                     const std::vector<int>& breaks) const
+{
+    const std::uint32_t secondary = secondaryStress(letters, breaks);
+    const std::uint32_t first = (secondary & 2u) != 0 ? 0 : firstOfALongWord(letters, breaks);
+    return guessedClosedSyllable(letters, breaks) | syllableBeforeStressingEnding(letters, breaks) | first |
+           secondary;
+}
+
 void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) const
 {
     const bool firstWord = result.split.empty();
@@ -441,62 +509,14 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
             result.pronunciation.clear();
             return;
         }
-    if (syllables.shares.empty() && !groups.empty() && syllables.count != static_cast<int>(groups.size())) {
-        syllables.shares = sharesOf(word.letters, groups, syllables.count);
-        // A count the groups cannot hold has a y said as a vowel ("dry·er", "my·o·pi·a").
-        std::vector<VowelGroup> withY = vowelGroups(word.letters, YAfterConsonant::Vowel);
-        if (syllables.shares.empty() && withY.size() > groups.size()) {
-            syllables.shares = sharesOf(word.letters, withY, syllables.count);
-            if (!syllables.shares.empty() || static_cast<int>(withY.size()) == syllables.count)
-                groups = std::move(withY);
-        }
-    }
-    if (syllables.shares.empty() && static_cast<int>(groups.size()) < syllables.count)
-        syllables.shares = spreadOverVowels(word.letters, groups, syllables.count);
-    keepSofteningE(word.letters, groups, syllables.shares);
-    keepRColouredVowelsWhole(word.letters, groups, syllables.pronunciation, syllables.shares);
-    BreakHints hints;
-    // A word of one syllable has no break to place.
-    if (m_patterns && syllables.count > 1 && word.letters.find('*') == std::string::npos)
-        hints.patterns = m_patterns->breaksAfter(word.letters);
-    const int suffix = suffixAt(word.letters, syllables);
-    // A known word with a suffix is read before two words that share its consonants: "block·ish", not
-    // "bloc·kish".
-    const bool suffixAfterCompound = syllables.compoundAt > 0 && suffix > syllables.compoundAt &&
-                                     std::none_of(word.letters.begin() + syllables.compoundAt,
-                                                  word.letters.begin() + suffix, isVowelLetter);
-    if (syllables.compoundAt > 0 && !suffixAfterCompound) hints.boundaries.push_back(syllables.compoundAt);
-    if (syllables.inLexicon)
-        if (const std::optional<SuffixedWord> suffixed = consonantSuffixed(word.letters))
-            if (saysItsHead(word.letters, suffixed->headLength, syllables.pronunciation))
-                hints.boundaries.push_back(static_cast<int>(suffixed->headLength));
-    if (suffix > 0) hints.boundaries.push_back(suffix);
-    if (const int inner = suffix > 0 ? 0 : suffixBeforeConsonantSuffix(word.letters); inner > 0)
-        hints.boundaries.push_back(inner);
-    // The combining forms come first: "mac·ro·cos·mic" is not the lexicon's "ma·cro" and "cosmic".
-    std::vector<int> formBreaks;
-    if (!syllables.inLexicon) combiningFormBreaks(word.letters, formBreaks);
-    hints.boundaries.insert(hints.boundaries.begin(), formBreaks.begin(), formBreaks.end());
-    if (!syllables.inLexicon && syllables.compoundAt < 0) {
-        if (const int cluster = stressedClusterBreak(word.letters); cluster > 0)
-            hints.boundaries.push_back(cluster);
-        if (const int root = finalRootAt(word.letters); root > 0) hints.boundaries.push_back(root);
-    }
-    if (const int prefix = prefixEnd(word.letters, syllables); prefix > 0) hints.boundaries.push_back(prefix);
-    hints.closed = syllables.closed;
-    hints.stressKnown = syllables.inLexicon;
+    layOutShares(word.letters, groups, syllables);
+    BreakHints hints = hintsFor(word.letters, syllables);
     std::vector<int> breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
-    if (!syllables.inLexicon && syllables.compoundAt < 0) {
-        // Two stressed syllables do not meet: the secondary stress before "-ation" wins over the first's.
-        const std::uint32_t secondary = secondaryStress(word.letters, breaks);
-        const std::uint32_t first = (secondary & 2u) != 0 ? 0 : firstOfALongWord(word.letters, breaks);
-        const std::uint32_t closed = guessedClosedSyllable(word.letters, breaks) |
-                                     syllableBeforeStressingEnding(word.letters, breaks) | first | secondary;
-        if (closed != 0) {
+    if (!syllables.inLexicon && syllables.compoundAt < 0)
+        if (const std::uint32_t closed = closedByGuessedStress(word.letters, breaks); closed != 0) {
             hints.closed |= closed;
             breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
         }
-    }
     std::size_t from = 0;
     for (int at : breaks) {
         const std::size_t to = word.offsets[static_cast<std::size_t>(at)];

@@ -8,6 +8,7 @@
 #include "lookup/dictionary.h"
 #include "lookup/offline/hyphenator.h"
 #include "lookup/offline/lexicon_file.h"
+#include "lookup/offline/syllable_breaks.h"
 
 #include <memory>
 #include <optional>
@@ -51,6 +52,10 @@ private:
     };
 
     void splitWord(std::string_view spelling, Syllables& result) const;
+    void layOutShares(std::string_view letters, std::vector<VowelGroup>& groups,
+                      SpokenSyllables& syllables) const;
+    BreakHints hintsFor(const std::string& letters, const SpokenSyllables& syllables) const;
+    std::uint32_t closedByGuessedStress(std::string_view letters, const std::vector<int>& breaks) const;
     std::optional<SuffixedWord> consonantSuffixed(std::string_view letters) const;
     bool saysItsHead(std::string_view letters, std::size_t headLength, std::string_view said) const;
     SpokenSyllables syllablesOf(std::string_view letters, const std::vector<VowelGroup>& groups) const;
