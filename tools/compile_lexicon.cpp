@@ -1,7 +1,7 @@
 // compile_lexicon: builds the offline dictionary's lexicon file from the CMU Pronouncing Dictionary in
 // Festival's syllabified form (Debian's festlex-cmu). Run at build time:
 //
-//   compile_lexicon cmudict-0.4.out cmudict-0.7b.js cmu_lts_rules.scm syllables.lex
+//   compile_lexicon cmudict-0.4.out cmudict-0.7b.js cmu_lts_rules.scm hyph_en_US.dic syllables.lex
 //
 // Per word it keeps the syllable count of the word's first entry (where a word has several, the first
 // is the one Festival lists first) and how many syllables each vowel group gives. It learns the odds of
@@ -12,9 +12,13 @@
 // IPA, where 0.7b has as many syllables as the count: 0.4 marks every stressed syllable alike; the words
 // 0.7b lists and 0.4 lacks join the lexicon with their count and stressed short vowels. From
 // Festival's letter-to-sound rules for the same lexicon it keeps, for words the lexicon lacks, which
-// letters are said as stressed short vowels.
+// letters are said as stressed short vowels. Last, it splits each word as the offline dictionary does,
+// with the hyphenation patterns the program uses, and stores the breaks: a listed word is then split by
+// reading them.
 
+#include "lookup/offline/hyphenator.h"
 #include "lookup/offline/lexicon_file.h"
+#include "lookup/offline/offline_dictionary.h"
 #include "lookup/offline/vowel_groups.h"
 #include "lookup/offline/word_letters.h"
 #include "tools/festival_letter_rules.h"
@@ -436,10 +440,40 @@ void addWordsOf07b(std::vector<Word>& words,
     words.insert(words.end(), added.begin(), added.end());
 }
 
+// Where a split of lower-case letters breaks, as the lexicon stores it.
+std::uint32_t breaksOf(std::string_view split)
+{
+    std::uint32_t breaks = kBreaksStored;
+    std::size_t letters = 0;
+    for (std::size_t at = 0; at < split.size();) {
+        if (split.substr(at).starts_with(kMiddleDot)) {
+            breaks |= 1u << letters;
+            at += kMiddleDot.size();
+        } else {
+            ++letters;
+            ++at;
+        }
+    }
+    return breaks;
+}
+
+// Each word's breaks, as the splitter works them out from the lexicon without them.
+void storeBreaks(LexiconContents& contents, const std::string& patternFile)
+{
+    const LexiconFile lexicon = LexiconFile::fromBytes(lexiconFileBytes(contents), "being compiled");
+    const Hyphenator patterns(patternFile);
+    const OfflineSplitter splitter(lexicon, &patterns);
+    for (auto& [letters, entry] : contents.words)
+        if (letters.size() <= kLongestWordWithBreaks)
+            if (const std::optional<Syllables> split = splitter.split(letters))
+                entry.breaks = breaksOf(split->split);
+}
+
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::cerr << "usage: compile_lexicon CMUDICT-0.4.out CMUDICT-0.7b.js CMU_LTS_RULES.scm LEXICON\n";
+    if (argc != 6) {
+        std::cerr << "usage: compile_lexicon CMUDICT-0.4.out CMUDICT-0.7b.js CMU_LTS_RULES.scm PATTERNS.dic "
+                     "LEXICON\n";
         return 2;
     }
     try {
@@ -472,10 +506,11 @@ int main(int argc, char* argv[])
         FestivalLetterRules letterRules = readFestivalLetterRules(argv[3]);
         contents.letterRuleRoots = letterRules.roots;
         contents.letterRuleNodes = std::move(letterRules.nodes);
+        storeBreaks(contents, argv[4]);
         const std::string bytes = lexiconFileBytes(contents);
-        std::ofstream out(argv[4], std::ios::binary | std::ios::trunc);
+        std::ofstream out(argv[5], std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[4]);
+        if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[5]);
         std::cerr << "compile_lexicon: " << words.size() << " words, " << bytes.size() << " bytes\n";
         return 0;
     } catch (const std::exception& failure) {

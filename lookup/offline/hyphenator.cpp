@@ -45,4 +45,11 @@ std::vector<bool> Hyphenator::breaksAfter(std::string_view letters) const
     return breaks;
 }
 
+bool PatternBreaks::after(std::size_t index) const
+{
+    if (!m_patterns) return false;
+    if (!m_breaks) m_breaks = m_patterns->breaksAfter(m_letters);
+    return index < m_breaks->size() && (*m_breaks)[index];
+}
+
 } // namespace kestrova

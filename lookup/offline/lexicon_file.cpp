@@ -125,13 +125,14 @@ std::uint64_t wordKey(std::string_view word)
 std::string lexiconFileBytes(const LexiconContents& contents)
 {
     std::vector<std::uint64_t> wordKeys, clusterKeys;
-    std::vector<std::uint32_t> entries, contextKeys, spoken;
+    std::vector<std::uint32_t> entries, contextKeys, spoken, breaks;
     std::string pronunciations;
     std::vector<StoredCounts> counts;
     std::vector<std::uint8_t> places;
     for (const auto& [word, entry] : contents.words) {
         wordKeys.push_back(wordKey(word));
         entries.push_back(packEntry(entry));
+        breaks.push_back(word.size() <= kLongestWordWithBreaks ? entry.breaks : 0);
         const bool said = !entry.pronunciation.empty() && entry.pronunciation.size() <= 255;
         spoken.push_back(said ? static_cast<std::uint32_t>(pronunciations.size()) : kNoPronunciation);
         if (said) {
@@ -157,10 +158,15 @@ std::string lexiconFileBytes(const LexiconContents& contents)
     header.spokenBytes = static_cast<std::uint32_t>(pronunciations.size());
     std::string body;
     writeTable(body, wordKeys, entries, header.wordSlots);
-    std::vector<std::uint32_t> spokenColumn(header.wordSlots, kNoPronunciation);
+    std::vector<std::uint32_t> spokenColumn(header.wordSlots, kNoPronunciation),
+        breaksColumn(header.wordSlots, 0);
     const std::vector<std::size_t> wordPlaces = placeKeys(wordKeys, header.wordSlots);
-    for (std::size_t i = 0; i < wordPlaces.size(); ++i) spokenColumn[wordPlaces[i]] = spoken[i];
+    for (std::size_t i = 0; i < wordPlaces.size(); ++i) {
+        spokenColumn[wordPlaces[i]] = spoken[i];
+        breaksColumn[wordPlaces[i]] = breaks[i];
+    }
     for (std::uint32_t offset : spokenColumn) put(body, offset);
+    for (std::uint32_t wordBreaks : breaksColumn) put(body, wordBreaks);
     writeTable(body, contextKeys, counts, header.contextSlots);
     writeTable(body, clusterKeys, places, header.clusterSlots);
     body += pronunciations;
@@ -206,7 +212,7 @@ LexiconFile LexiconFile::fromBytes(std::string bytes, const std::string& name)
     if (header.version != kLexiconVersion) corrupt(name, "is of another version");
     if (header.wordSlots == 0 || header.contextSlots == 0 || header.clusterSlots == 0)
         corrupt(name, "has an empty table");
-    const std::uint64_t expected = std::uint64_t{header.wordSlots} * (8 + 4 + 4) + header.spokenBytes +
+    const std::uint64_t expected = std::uint64_t{header.wordSlots} * (8 + 4 + 4 + 4) + header.spokenBytes +
                                    std::uint64_t{header.contextSlots} * (4 + sizeof(StoredCounts)) +
                                    std::uint64_t{header.clusterSlots} * (8 + 1) + kLetterRuleTrees * 4 +
                                    std::uint64_t{header.letterRuleNodes} * sizeof(LetterRuleNode);
@@ -223,6 +229,8 @@ LexiconFile LexiconFile::fromBytes(std::string bytes, const std::string& name)
     };
     file.m_words = table(header.wordSlots, 8, 4);
     file.m_spokenColumnAt = at;
+    at += std::size_t{header.wordSlots} * 4;
+    file.m_breaksColumnAt = at;
     at += std::size_t{header.wordSlots} * 4;
     file.m_contexts = table(header.contextSlots, 4, sizeof(StoredCounts));
     file.m_clusters = table(header.clusterSlots, 8, 1);
@@ -265,6 +273,10 @@ std::optional<LexiconEntry> LexiconFile::find(std::string_view lowerCaseWord) co
     const std::optional<std::size_t> slot = slotOf(m_words, wordKey(lowerCaseWord));
     if (!slot) return std::nullopt;
     LexiconEntry entry = unpackEntry(read<std::uint32_t>(m_words.valuesAt + *slot * 4));
+    // Breaks past the word's end are none.
+    const std::uint32_t breaks = read<std::uint32_t>(m_breaksColumnAt + *slot * 4);
+    if (lowerCaseWord.size() <= kLongestWordWithBreaks && (breaks >> lowerCaseWord.size()) == 0)
+        entry.breaks = breaks;
     // A pronunciation that would reach past the file's own is none.
     const std::uint32_t offset = read<std::uint32_t>(m_spokenColumnAt + *slot * 4);
     if (offset == kNoPronunciation || std::size_t{offset} + 2 > m_spokenBytes) return entry;

@@ -2,13 +2,15 @@
 // The offline dictionary's data, one binary file compiled from the pronouncing lexicon at build time
 // (tools/compile_lexicon). It holds, per word, how many syllables it has and how many each of its
 // vowel groups gives; the learnt counts of the vowel-group contexts; and which consonant clusters
-// begin and end English words; and each word's primary stress and pronunciation, as the CMU Pronouncing
-// Dictionary 0.7b gives them. Loading it is one read and a checksum: there is nothing to parse.
+// begin and end English words; each word's primary stress and pronunciation, as the CMU Pronouncing
+// Dictionary 0.7b gives them; and where the splitter breaks each word, worked out when it was compiled.
+// Loading it is one read and a checksum: there is nothing to parse.
 //
 // Layout (little-endian): the header, then four open-addressing tables, each an array of keys
 // (0 = empty slot) followed by an array of values of the same length:
-//   words:    64-bit key of the lower-case word  ->  32-bit entry (see LexiconEntry), and a third column:
-//             32-bit offset of its pronunciation in the pronunciations (all ones: none)
+//   words:    64-bit key of the lower-case word  ->  32-bit entry (see LexiconEntry), and two more columns:
+//             32-bit offset of its pronunciation in the pronunciations (all ones: none), and its 32-bit
+//             breaks (see LexiconEntry)
 //   contexts: 32-bit context key                 ->  3 x 16-bit counts, in eighths
 //   clusters: 64-bit key of a consonant cluster  ->  8-bit flags (1: begins words, 2: ends words)
 // then the pronunciations: for each, a byte of primary stress, a byte of length, and the IPA text; then the
@@ -26,7 +28,7 @@
 namespace kestrova {
 
 inline constexpr char kLexiconMagic[8] = {'K', 'S', 'T', 'R', 'V', 'L', 'E', 'X'};
-inline constexpr std::uint32_t kLexiconVersion = 4;
+inline constexpr std::uint32_t kLexiconVersion = 5;
 
 struct LexiconHeader {
     char magic[8];
@@ -48,10 +50,13 @@ struct LexiconEntry {
     std::uint32_t closed = 0; // bit k: syllable k, from 0
     int stress = 0;           // the primary stressed syllable, from 1; 0: unknown
     std::string_view pronunciation =
-        {}; // IPA, "." between syllables, ˈ and ˌ before stressed ones; in the file
+        {};                   // IPA, "." between syllables, ˈ and ˌ before stressed ones; in the file
+    std::uint32_t breaks = 0; // bit i: the word breaks before its letter i; bit 0 (kBreaksStored): stored
 };
 
 inline constexpr int kMostClosedSyllables = 9;
+inline constexpr std::uint32_t kBreaksStored = 1;
+inline constexpr std::size_t kLongestWordWithBreaks = 31;
 
 enum ClusterPlace : std::uint8_t { kBeginsWords = 1, kEndsWords = 2 };
 
@@ -94,6 +99,7 @@ private:
     std::string m_bytes;
     Table m_words, m_contexts, m_clusters;
     std::size_t m_spokenColumnAt = 0;
+    std::size_t m_breaksColumnAt = 0;
     std::size_t m_spokenAt = 0;
     std::size_t m_spokenBytes = 0;
     std::array<std::uint32_t, kLetterRuleTrees> m_ruleRoots{};

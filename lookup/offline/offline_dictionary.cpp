@@ -61,6 +61,14 @@ bool endsInHiss(std::string_view letters)
     return false;
 }
 
+std::vector<int> storedBreaks(std::uint32_t stored)
+{
+    std::vector<int> breaks;
+    for (int at = 1; at < 32; ++at)
+        if (((stored >> at) & 1u) != 0) breaks.push_back(at);
+    return breaks;
+}
+
 // The pieces of a phrase: words parted by spaces or hyphens (the hyphen is kept in the split).
 template <class Use> void forEachWord(std::string_view phrase, Use&& use)
 {
@@ -377,6 +385,7 @@ OfflineSplitter::SpokenSyllables OfflineSplitter::syllablesOf(std::string_view l
         known.closed = entry->closed;
         known.stress = entry->stress;
         known.pronunciation = entry->pronunciation;
+        known.storedBreaks = entry->breaks;
         if (known.shares.size() != groups.size()) known.shares.clear();
         return known;
     }
@@ -444,7 +453,7 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
     BreakHints hints;
     // A word of one syllable has no break to place.
     if (m_patterns && syllables.count > 1 && letters.find('*') == std::string::npos)
-        hints.patterns = m_patterns->breaksAfter(letters);
+        hints.patterns = PatternBreaks(m_patterns, letters);
     const int suffix = suffixAt(letters, syllables);
     // A known word with a suffix is read before two words that share its consonants: "block·ish", not
     // "bloc·kish".
@@ -485,6 +494,22 @@ std::uint32_t OfflineSplitter::closedByGuessedStress(std::string_view letters,
            secondary;
 }
 
+// Where the word's syllables meet, from its count, its stress and its letters. The lexicon stores what this
+// gives for each of its words.
+std::vector<int> OfflineSplitter::workOutBreaks(const std::string& letters, std::vector<VowelGroup>& groups,
+                                                SpokenSyllables& syllables) const
+{
+    layOutShares(letters, groups, syllables);
+    BreakHints hints = hintsFor(letters, syllables);
+    std::vector<int> breaks = syllableBreaks(letters, groups, syllables.shares, hints);
+    if (!syllables.inLexicon && syllables.compoundAt < 0)
+        if (const std::uint32_t closed = closedByGuessedStress(letters, breaks); closed != 0) {
+            hints.closed |= closed;
+            breaks = syllableBreaks(letters, groups, syllables.shares, hints);
+        }
+    return breaks;
+}
+
 void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) const
 {
     const bool firstWord = result.split.empty();
@@ -509,14 +534,9 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
             result.pronunciation.clear();
             return;
         }
-    layOutShares(word.letters, groups, syllables);
-    BreakHints hints = hintsFor(word.letters, syllables);
-    std::vector<int> breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
-    if (!syllables.inLexicon && syllables.compoundAt < 0)
-        if (const std::uint32_t closed = closedByGuessedStress(word.letters, breaks); closed != 0) {
-            hints.closed |= closed;
-            breaks = syllableBreaks(word.letters, groups, syllables.shares, hints);
-        }
+    const std::vector<int> breaks = (syllables.storedBreaks & kBreaksStored) != 0
+                                        ? storedBreaks(syllables.storedBreaks)
+                                        : workOutBreaks(word.letters, groups, syllables);
     std::size_t from = 0;
     for (int at : breaks) {
         const std::size_t to = word.offsets[static_cast<std::size_t>(at)];

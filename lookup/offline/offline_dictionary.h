@@ -44,6 +44,7 @@ private:
         std::uint32_t closed = 0; // see LexiconEntry
         int stress = 0;
         std::string_view pronunciation = {};
+        std::uint32_t storedBreaks = 0; // see LexiconEntry
     };
 
     struct SuffixedWord {
@@ -52,6 +53,8 @@ private:
     };
 
     void splitWord(std::string_view spelling, Syllables& result) const;
+    std::vector<int> workOutBreaks(const std::string& letters, std::vector<VowelGroup>& groups,
+                                   SpokenSyllables& syllables) const;
     void layOutShares(std::string_view letters, std::vector<VowelGroup>& groups,
                       SpokenSyllables& syllables) const;
     BreakHints hintsFor(const std::string& letters, const SpokenSyllables& syllables) const;

@@ -152,11 +152,8 @@ int breakBetween(std::string_view letters, int from, int to, const BreakHints& h
     }
     if (closed)
         if (const std::optional<int> kept = closedBreak(letters, from, to)) return *kept;
-    const std::vector<bool>& patterns = hints.patterns;
-    for (int at = std::max(from, 1); at <= to; ++at) {
-        if (static_cast<std::size_t>(at - 1) < patterns.size() && patterns[static_cast<std::size_t>(at - 1)])
-            return at;
-    }
+    for (int at = std::max(from, 1); at <= to; ++at)
+        if (hints.patterns.after(static_cast<std::size_t>(at - 1))) return at;
     for (int at = from; at <= to; ++at) {
         const std::string_view onset =
             letters.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(to - at));

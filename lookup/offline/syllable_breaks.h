@@ -6,6 +6,7 @@
 // there; otherwise the consonants go to the next syllable as far as English lets a syllable begin with
 // them, and ch, sh, th, ph, wh, ck, ng and qu are never parted.
 
+#include "lookup/offline/hyphenator.h"
 #include "lookup/offline/vowel_groups.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace kestrova {
 struct BreakHints {
     std::vector<int> boundaries; // letters to break before: where two words, or a word and its suffix, meet
     std::uint32_t closed = 0;    // bit k: syllable k's stressed short vowel keeps the consonant after it
-    std::vector<bool> patterns;  // the letters after which the hyphenation patterns break
+    PatternBreaks patterns;      // where the hyphenation patterns break
     bool stressKnown = false;    // the word's stressed short vowels are known, not guessed
 };
 

@@ -209,6 +209,20 @@ TEST(OfflineDictionary, TheCompilersOutputReadsBack)
     EXPECT_EQ(file.clusterPlaces("ts"), 0);
 }
 
+// The compiler stores where the splitter breaks each word; reading them is the split.
+TEST(OfflineDictionary, AListedWordBreaksWhereItsStoredBreaksSay)
+{
+    LexiconContents contents;
+    contents.words = {{"baby", {2, {1, 1}, 0, 0, {}, kBreaksStored | 1u << 3}},
+                      {"lady", {2, {1, 1}, 0, 0, {}, kBreaksStored | 1u << 9}}};
+    contents.contexts = {{7, {1, 1, 1}}};
+    contents.clusters = {{"str", kBeginsWords}};
+    const LexiconFile file = LexiconFile::fromBytes(lexiconFileBytes(contents), "test");
+    const OfflineSplitter splitter(file, nullptr);
+    EXPECT_EQ(splitter.split("Baby's")->split, "Bab·y's");
+    EXPECT_EQ(splitter.split("lady")->split, "la·dy") << "breaks past the word's end are none";
+}
+
 TEST(OfflineDictionary, LetterRulesReadBackAndRulesThatLoopAreABrokenLexicon)
 {
     LexiconContents contents;
