@@ -47,8 +47,9 @@ constexpr int kClusterSeenAtLeast = 3;
 struct Word {
     std::string letters;
     int syllables = 0;
-    std::uint32_t closed = 0; // see LexiconEntry
-    std::uint32_t broadA = 0; // bit k: syllable k's vowel is "aa", short o in "body" but long in "sonata"
+    std::uint32_t closed = 0;   // see LexiconEntry
+    std::uint32_t broadA = 0;   // bit k: syllable k's vowel is "aa", short o in "body" but long in "sonata"
+    std::uint32_t iBeforeR = 0; // bit k: syllable k's vowel is a stressed "ih" before an r
 };
 
 // A stressed short vowel keeps the consonant after it in its syllable: "cit·y", "riv·er", "maj·es·ty".
@@ -78,6 +79,7 @@ bool parseEntry(const std::string& line, Word& word)
     word.syllables = 0;
     word.closed = 0;
     word.broadA = 0;
+    word.iBeforeR = 0;
     std::string before; // the syllable before, when its vowel is "ih"
     for (std::size_t at = line.find("((", close); at != std::string::npos; at = line.find("((", at + 1)) {
         if (at + 2 >= line.size() || !std::isalpha(static_cast<unsigned char>(line[at + 2]))) continue;
@@ -89,8 +91,10 @@ bool parseEntry(const std::string& line, Word& word)
             // The "ih" before an r is the vowel of "ear" ("se·ries", "he·ro"), which keeps no consonant;
             // the r-coloured vowel of "er" keeps its r before a weak syllable ("a·dul·ter·y", not
             // "ber·eave").
-            if (phones.starts_with("r") && (" " + before + " ").find(" ih ") != std::string::npos)
+            if (phones.starts_with("r") && (" " + before + " ").find(" ih ") != std::string::npos) {
+                if ((word.closed & previous) != 0) word.iBeforeR |= previous;
                 word.closed &= ~previous;
+            }
             if (line[end + 2] == '0' && (" " + before + " ").find(" er ") != std::string::npos)
                 word.closed |= previous;
         }
@@ -214,7 +218,8 @@ std::vector<std::pair<std::string, std::uint8_t>> wordEdgeClusters(const std::ve
 
 } // namespace
 
-// The closed syllables, less those whose "aa" is spelt a: "sonata" and "bravado" say it long.
+// The closed syllables, less those whose "aa" is spelt a: "sonata" and "bravado" say it long. An "ih"
+// before an r spelt e is the vowel of "ear" ("he·ro"); spelt i or y it is short ("spir·it", "lyr·ic").
 std::uint32_t closedSyllables(const Word& word, const std::vector<VowelGroup>& groups,
                               const std::vector<int>& shares)
 {
@@ -222,10 +227,11 @@ std::uint32_t closedSyllables(const Word& word, const std::vector<VowelGroup>& g
     int syllable = 0;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const int share = shares.empty() ? 1 : shares[i];
-        for (int k = 0; k < share && syllable < kMostClosedSyllables; ++k, ++syllable)
-            if ((word.broadA >> syllable & 1u) &&
-                word.letters[static_cast<std::size_t>(groups[i].begin)] == 'a')
-                closed &= ~(1u << syllable);
+        for (int k = 0; k < share && syllable < kMostClosedSyllables; ++k, ++syllable) {
+            const char vowel = word.letters[static_cast<std::size_t>(groups[i].begin)];
+            if ((word.broadA >> syllable & 1u) && vowel == 'a') closed &= ~(1u << syllable);
+            if ((word.iBeforeR >> syllable & 1u) && (vowel == 'i' || vowel == 'y')) closed |= 1u << syllable;
+        }
     }
     return closed;
 }
@@ -415,6 +421,7 @@ std::optional<Word> wordFromPhones(const std::string& letters, const std::string
         const bool ear = vowel == "IH" && i + 1 < all.size() && all[i + 1] == "R";
         if (word.syllables < kMostClosedSyllables) {
             if (digit == '1' && isShortVowel(vowel) && !ear) word.closed |= 1u << word.syllables;
+            if (digit == '1' && ear) word.iBeforeR |= 1u << word.syllables;
             if (digit == '0' && before == "ER") word.closed |= 1u << (word.syllables - 1);
             if (vowel == "AA") word.broadA |= 1u << word.syllables;
         }

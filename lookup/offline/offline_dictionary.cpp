@@ -61,6 +61,23 @@ bool endsInHiss(std::string_view letters)
     return false;
 }
 
+// Where a listed word parts a t, s or p from the h after it, which a letter team would keep: the word says
+// them as two sounds, where its two parts meet ("foot·hold", "gos·hawk", "up·hill"). 0 when it has no such
+// pair, or more than one.
+int hAfterConsonantBreak(std::string_view letters, std::string_view said)
+{
+    if (said.empty()) return 0;
+    const PlainSounds sounds(said);
+    int at = 0;
+    for (std::string_view pair : {"th", "sh", "ph"}) {
+        const std::size_t found = letters.find(pair);
+        if (found == std::string_view::npos || found == 0) continue;
+        if (at != 0 || letters.find(pair, found + 1) != std::string_view::npos) return 0;
+        if (sounds.view().find(pair) != std::string_view::npos) at = static_cast<int>(found) + 1;
+    }
+    return at;
+}
+
 std::vector<int> storedBreaks(std::uint32_t stored)
 {
     std::vector<int> breaks;
@@ -466,6 +483,9 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
             if (saysItsHead(letters, suffixed->headLength, syllables.pronunciation))
                 hints.boundaries.push_back(static_cast<int>(suffixed->headLength));
     if (suffix > 0) hints.boundaries.push_back(suffix);
+    if (syllables.inLexicon)
+        if (const int h = hAfterConsonantBreak(letters, syllables.pronunciation); h > 0)
+            hints.boundaries.push_back(h);
     if (const int inner = suffix > 0 ? 0 : suffixBeforeConsonantSuffix(letters); inner > 0)
         hints.boundaries.push_back(inner);
     // The combining forms come first: "mac·ro·cos·mic" is not the lexicon's "ma·cro" and "cosmic".

@@ -121,6 +121,7 @@ std::optional<int> rBreak(std::string_view letters, int from, int to, const Brea
     const bool guessedE = vowel == 'e' && !hints.stressKnown;
     if ((vowel == 'a' || guessedE) && riVowel) return from;
     if (guessedE && to == size - 1 && at(to) == 'a') return from;
+    if ((vowel == 'i' || vowel == 'y') && closed && hints.stressKnown) return to;
     if (vowel == 'e' && (!hints.stressKnown || closed)) return to;
     const bool firstSyllable = std::none_of(letters.begin(), letters.begin() + from - 1, isVowelLetter);
     if (vowel == 'a' && at(to) == 'a' && firstSyllable && !hints.stressKnown) return to;

@@ -154,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AnUnknownWordsEBeforeRiAndAVowelIsOpen", "arteriac", "ar·te·ri·ac", 4},
         Expected{"AndBeforeAFinalA", "aptera", "ap·te·ra", 3},
         Expected{"TheAOfAnUnknownWordsFirstSyllableKeepsItsRBeforeA", "carabid", "car·a·bid", 3},
-        Expected{"TheSecondOfTwoKnownWordsKeepsItsClosedSyllables", "homebody", "home·bod·y", 3}),
+        Expected{"TheSecondOfTwoKnownWordsKeepsItsClosedSyllables", "homebody", "home·bod·y", 3},
+        Expected{"AShortIKeepsItsR", "tyranny", "tyr·an·ny", 3},
+        Expected{"ButTheIOfEarDoesNot", "hero", "he·ro", 2},
+        Expected{"ATAndAnHSaidApartArePartedWhereTwoWordsMeet", "foothold", "foot·hold", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
