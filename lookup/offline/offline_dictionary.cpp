@@ -461,6 +461,7 @@ void OfflineSplitter::layOutShares(std::string_view letters, std::vector<VowelGr
         syllables.shares = spreadOverVowels(letters, groups, syllables.count);
     keepSofteningE(letters, groups, syllables.shares);
     keepRColouredVowelsWhole(letters, groups, syllables.pronunciation, syllables.shares);
+    keepTeamsWholeBeforeSyllabicConsonant(letters, groups, syllables.shares);
 }
 
 // What decides the word's breaks besides its letters: the patterns, where words, prefixes and suffixes

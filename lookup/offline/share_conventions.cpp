@@ -2,6 +2,9 @@
 
 #include "lookup/offline/word_letters.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kestrova {
 
 // A long i or ou said with an r-coloured vowel after it ("ˈfaɪ.ɚ", "ˈaʊ.ɚ") is one piece, as dictionaries
@@ -29,6 +32,39 @@ void keepRColouredVowelsWhole(std::string_view letters, const std::vector<VowelG
         const bool silentE = i + 1 < groups.size() && groups[i + 1].begin == g.end + 1 &&
                              groups[i + 1].end == g.end + 2 && at(g.end + 1) == 'e' && at(g.end + 2) != 'r';
         if (longI && silentE && shares[i] == 1 && shares[i + 1] == 1) shares[i + 1] = 0; // "fire", "hired"
+    }
+}
+
+namespace {
+
+bool endsInSyllabicConsonant(std::string_view letters)
+{
+    if (letters.ends_with("ism") || letters.ends_with("isms")) return true;
+    for (std::string_view ending : {"ling", "lings", "ler", "lers"}) {
+        if (!letters.ends_with(ending) || letters.size() < ending.size() + 3) continue;
+        const char before = letters[letters.size() - ending.size() - 1];
+        return std::string_view("bcdfgkpstz").find(before) != std::string_view::npos;
+    }
+    return false;
+}
+
+} // namespace
+
+void keepTeamsWholeBeforeSyllabicConsonant(std::string_view letters, const std::vector<VowelGroup>& groups,
+                                           std::vector<int>& shares)
+{
+    static constexpr std::string_view kTeams[] = {"ou", "au", "ee", "ai", "ei"};
+    if (shares.size() != groups.size() || !endsInSyllabicConsonant(letters)) return;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const VowelGroup g = groups[i];
+        const std::string_view head = letters.substr(static_cast<std::size_t>(g.begin), 2);
+        const bool team = std::find(std::begin(kTeams), std::end(kTeams), head) != std::end(kTeams);
+        // The i of "-ism" is its own ("the·ism", "ar·cha·ism").
+        const bool ismI = letters.substr(static_cast<std::size_t>(g.end)).starts_with("sm");
+        if (team && !ismI && shares[i] >= 2 && shares[i] == g.end - g.begin) {
+            --shares[i];
+            return; // the syllabic consonant has one syllable to give back
+        }
     }
 }
 

@@ -13,6 +13,10 @@ namespace kestrova {
 // Keeps "fire", "hour", "choir" one piece (`said` is the word's pronunciation), and the u after q no vowel.
 void keepRColouredVowelsWhole(std::string_view letters, const std::vector<VowelGroup>& groups,
                               std::string_view said, std::vector<int>& shares);
+// Keeps a vowel team whole ("dou·bling", "chau·vin·ism", not "do·u·bling") where the count's extra
+// syllable is a syllabic consonant's: that of "-ism" or of a consonant and l before "-ing" or "-er".
+void keepTeamsWholeBeforeSyllabicConsonant(std::string_view letters, const std::vector<VowelGroup>& groups,
+                                           std::vector<int>& shares);
 // Parts the e that keeps a c or g soft before "-able" from the a after it, silent ("peace·a·ble").
 void keepSofteningE(std::string_view letters, std::vector<VowelGroup>& groups, std::vector<int>& shares);
 // Shares for a count the usual groups cannot hold, over the vowel letters they have to spare; empty when

@@ -157,7 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"TheSecondOfTwoKnownWordsKeepsItsClosedSyllables", "homebody", "home·bod·y", 3},
         Expected{"AShortIKeepsItsR", "tyranny", "tyr·an·ny", 3},
         Expected{"ButTheIOfEarDoesNot", "hero", "he·ro", 2},
-        Expected{"ATAndAnHSaidApartArePartedWhereTwoWordsMeet", "foothold", "foot·hold", 2}),
+        Expected{"ATAndAnHSaidApartArePartedWhereTwoWordsMeet", "foothold", "foot·hold", 2},
+        Expected{"AVowelTeamStaysWholeWhereASyllabicConsonantTakesTheExtraSyllable", "troubling",
+                 "trou·bling", 3},
+        Expected{"AsBeforeIsm", "journalism", "jour·nal·ism", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
