@@ -315,7 +315,9 @@ int OfflineSplitter::prefixEnd(std::string_view letters, const SpokenSyllables& 
         const bool said =
             !listed || word.pronunciation.empty() || rest->pronunciation.empty() ||
             PlainSounds(word.pronunciation).view().ends_with(PlainSounds(rest->pronunciation).view());
-        if (said) return static_cast<int>(prefix.size());
+        // Nor is a stressed short e a prefix's: "rel·ish", "ref·uge".
+        const bool stressedRe = listed && prefix == "re" && (word.closed & 1u) != 0;
+        if (said && !stressedRe) return static_cast<int>(prefix.size());
     }
     // Latin prefixes part before a consonant whatever follows them: "ob·lit·er·ate", "sub·scribe", "ex·tol";
     // "ab" only in a word the lexicon lacks ("ab·lac·ta·tion", but "a·blaze").

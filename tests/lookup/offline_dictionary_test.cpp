@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ATAndAnHSaidApartArePartedWhereTwoWordsMeet", "foothold", "foot·hold", 2},
         Expected{"AVowelTeamStaysWholeWhereASyllabicConsonantTakesTheExtraSyllable", "troubling",
                  "trou·bling", 3},
-        Expected{"AsBeforeIsm", "journalism", "jour·nal·ism", 4}),
+        Expected{"AsBeforeIsm", "journalism", "jour·nal·ism", 4},
+        Expected{"AStressedShortEIsNoPrefix", "relish", "rel·ish", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
