@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -411,6 +412,11 @@ std::optional<Word> wordFromPhones(const std::string& letters, const std::string
     std::stringstream units(phones);
     std::vector<std::string> all;
     for (std::string unit; units >> unit;) all.push_back(unit);
+    int primary = -1; // the syllable of primary stress
+    for (int syllable = 0; const std::string& unit : all) {
+        if (unit.back() == '1' && primary < 0) primary = syllable;
+        if (unit.back() >= '0' && unit.back() <= '2') ++syllable;
+    }
     std::string before; // the vowel before
     for (std::size_t i = 0; i < all.size(); ++i) {
         const char digit = all[i].back();
@@ -420,8 +426,11 @@ std::optional<Word> wordFromPhones(const std::string& letters, const std::string
         // weak syllable.
         const bool ear = vowel == "IH" && i + 1 < all.size() && all[i + 1] == "R";
         if (word.syllables < kMostClosedSyllables) {
-            if (digit == '1' && isShortVowel(vowel) && !ear) word.closed |= 1u << word.syllables;
-            if (digit == '1' && ear) word.iBeforeR |= 1u << word.syllables;
+            // 0.4 marks secondary stress as it marks primary, and so do its words, but one beside the
+            // primary stress is too weak to keep a consonant ("a·non", "ste·no·sis").
+            const bool stressed = digit == '1' || (digit == '2' && std::abs(word.syllables - primary) >= 2);
+            if (stressed && isShortVowel(vowel) && !ear) word.closed |= 1u << word.syllables;
+            if (stressed && ear) word.iBeforeR |= 1u << word.syllables;
             if (digit == '0' && before == "ER") word.closed |= 1u << (word.syllables - 1);
             if (vowel == "AA") word.broadA |= 1u << word.syllables;
         }

@@ -161,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AVowelTeamStaysWholeWhereASyllabicConsonantTakesTheExtraSyllable", "troubling",
                  "trou·bling", 3},
         Expected{"AsBeforeIsm", "journalism", "jour·nal·ism", 4},
-        Expected{"AStressedShortEIsNoPrefix", "relish", "rel·ish", 2}),
+        Expected{"AStressedShortEIsNoPrefix", "relish", "rel·ish", 2},
+        Expected{"ASecondaryStressKeepsItsConsonant", "reparation", "rep·a·ra·tion", 4},
+        Expected{"ButNotBesideThePrimary", "anon", "a·non", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
