@@ -115,12 +115,25 @@ std::optional<Syllables> patternSplit(const Hyphenator& patterns, const std::str
 struct Divisions {
     double exact = 0, piecesMatchCount = 0, guessedCounts = 0;
     std::size_t words = 0, guessed = 0;
+    double guessedPerSecond = 0; // splitting the words the lexicon lacks, one core
 };
+
+// How fast these words are split, one core.
+double wordsPerSecond(const std::vector<std::string>& words, const Splitter& split)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t sink = 0;
+    for (const std::string& word : words) sink += split(word)->count;
+    benchmark::DoNotOptimize(sink);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return static_cast<double>(words.size()) / seconds;
+}
 
 Divisions divisions(const Splitter& split)
 {
     std::ifstream in(KESTROVA_OFFLINE_EVAL "/gcide-dev.tsv");
     std::size_t words = 0, exact = 0, matching = 0, guessed = 0, guessedRight = 0;
+    std::vector<std::string> guessedWords;
     std::string line;
     while (std::getline(in, line)) {
         const std::size_t tab = line.find('\t');
@@ -133,12 +146,18 @@ Divisions divisions(const Splitter& split)
         if (result && result->source == CountSource::Guess) {
             ++guessed;
             guessedRight += result->count == std::stoi(line.substr(second + 1));
+            guessedWords.push_back(line.substr(0, tab));
         }
     }
     const auto share = [](std::size_t part, std::size_t whole) {
         return 100.0 * static_cast<double>(part) / static_cast<double>(std::max<std::size_t>(whole, 1));
     };
-    return {share(exact, words), share(matching, words), share(guessedRight, guessed), words, guessed};
+    return {share(exact, words),
+            share(matching, words),
+            share(guessedRight, guessed),
+            words,
+            guessed,
+            guessedWords.empty() ? 0.0 : wordsPerSecond(guessedWords, split)};
 }
 
 void BM_LexiconLoad(benchmark::State& state)
@@ -195,6 +214,7 @@ int main(int argc, char** argv)
     std::printf("%-44s %11.2f%%\n", "splits with as many pieces as their count", divided.piecesMatchCount);
     std::printf("%-44s %11.2f%%   (%zu words)\n", "count as gcide-dev's, words the lexicon lacks",
                 divided.guessedCounts, divided.guessed);
+    std::printf("%-44s %12.0f\n", "words per second, gcide-dev words it lacks", divided.guessedPerSecond);
     std::printf("lexicon: %.1f ms to load, %.2f MB\n", loadMs,
                 static_cast<double>(std::filesystem::file_size(KESTROVA_LEXICON)) / 1e6);
 }
