@@ -68,8 +68,8 @@ void keepTeamsWholeBeforeSyllabicConsonant(std::string_view letters, const std::
     }
 }
 
-// The e that keeps a c or g soft before "-able" stays silent with it: "peace·a·ble", "man·age·a·ble", not
-// "pea·cea·ble". The group "ea" becomes a silent e and an a.
+// The e that keeps a c or g soft before "-able" or "-ability" stays silent with it: "peace·a·ble",
+// "man·age·a·ble", "change·a·bil·i·ty", not "pea·cea·ble". The group "ea" becomes a silent e and an a.
 void keepSofteningE(std::string_view letters, std::vector<VowelGroup>& groups, std::vector<int>& shares)
 {
     for (std::size_t i = 0; i < groups.size(); ++i) {
@@ -77,8 +77,9 @@ void keepSofteningE(std::string_view letters, std::vector<VowelGroup>& groups, s
         const int end = groups[i].end;
         const auto at = [&](int k) { return letters[static_cast<std::size_t>(k)]; };
         if (end - begin != 2 || begin < 1 || at(begin) != 'e' || at(begin + 1) != 'a') continue;
+        const std::string_view after = letters.substr(static_cast<std::size_t>(end));
         if ((at(begin - 1) != 'c' && at(begin - 1) != 'g') ||
-            letters.substr(static_cast<std::size_t>(end), 2) != "bl")
+            !(after.starts_with("bl") || after.starts_with("bil")))
             continue;
         if (shares.empty()) shares.assign(groups.size(), 1);
         if (shares[i] != 1) continue;

@@ -17,7 +17,8 @@ void keepRColouredVowelsWhole(std::string_view letters, const std::vector<VowelG
 // syllable is a syllabic consonant's: that of "-ism" or of a consonant and l before "-ing" or "-er".
 void keepTeamsWholeBeforeSyllabicConsonant(std::string_view letters, const std::vector<VowelGroup>& groups,
                                            std::vector<int>& shares);
-// Parts the e that keeps a c or g soft before "-able" from the a after it, silent ("peace·a·ble").
+// Parts the e that keeps a c or g soft before "-able" or "-ability" from the a after it, silent
+// ("peace·a·ble").
 void keepSofteningE(std::string_view letters, std::vector<VowelGroup>& groups, std::vector<int>& shares);
 // Shares for a count the usual groups cannot hold, over the vowel letters they have to spare; empty when
 // none has one.

@@ -141,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"TheEOfNessIsSaid", "alterableness", "al·ter·a·ble·ness", 5},
         Expected{"ButNotASilentEBeforeIt", "abstersiveness", "ab·ster·sive·ness", 4},
         Expected{"TheEThatKeepsACSoftStaysWithIt", "peaceable", "peace·a·ble", 3},
+        Expected{"AlsoBeforeAbility", "changeability", "change·a·bil·i·ty", 5},
         Expected{"TheVowelsOfALearnedEndingAreSaidApart", "oleic", "o·le·ic", 3},
         Expected{"AsAreTwoVowelsThatSpellNoOneSound", "kaolinic", "ka·o·lin·ic", 4},
         Expected{"TheSyllableBeforeIcIsShort", "asthenic", "as·then·ic", 3},
