@@ -127,12 +127,18 @@ GroupCounts groupOdds(const ContextCounts& counts, std::string_view letters, Vow
 
 int likeliestTotal(const std::vector<GroupCounts>& odds)
 {
-    std::vector<double> totals{1.0};
+    // The odds of each total, one group at a time; from the top down, each total is made from smaller ones
+    // not yet overwritten.
+    std::vector<double> totals(1 + odds.size() * kMostSyllablesPerGroup, 0.0);
+    totals[0] = 1.0;
+    std::size_t highest = 0;
     for (const GroupCounts& group : odds) {
-        std::vector<double> next(totals.size() + kMostSyllablesPerGroup, 0.0);
-        for (std::size_t t = 0; t < totals.size(); ++t)
-            for (std::size_t k = 0; k < group.size(); ++k) next[t + k] += totals[t] * group[k];
-        totals = std::move(next);
+        highest += group.size() - 1;
+        for (std::size_t t = highest + 1; t-- > 0;) {
+            double sum = 0;
+            for (std::size_t k = std::min(group.size() - 1, t) + 1; k-- > 0;) sum += totals[t - k] * group[k];
+            totals[t] = sum;
+        }
     }
     if (totals.size() < 2) return 1;
     return static_cast<int>(std::max_element(totals.begin() + 1, totals.end()) - totals.begin());
@@ -144,30 +150,31 @@ std::vector<int> likeliestShares(const std::vector<GroupCounts>& odds, const std
     const std::size_t n = odds.size();
     if (total < 0 || total > static_cast<int>(n) * kMostSyllablesPerGroup) return {};
     const std::size_t sums = static_cast<std::size_t>(total) + 1;
-    // best[i][t]: the likeliest way for the first i groups to give t syllables; choice[i][t]: group i-1's
-    // share.
-    std::vector<std::vector<double>> best(n + 1, std::vector<double>(sums, -1.0));
-    std::vector<std::vector<int>> choice(n + 1, std::vector<int>(sums, 0));
-    best[0][0] = 1.0;
+    // best[i * sums + t]: the likeliest way for the first i groups to give t syllables; choice[i * sums + t]:
+    // group i-1's share.
+    std::vector<double> best((n + 1) * sums, -1.0);
+    std::vector<int> choice((n + 1) * sums, 0);
+    best[0] = 1.0;
     for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t most =
+            std::min(odds[i].size() - 1, static_cast<std::size_t>(groups[i].end - groups[i].begin));
         for (std::size_t t = 0; t < sums; ++t) {
-            if (best[i][t] < 0) continue;
-            const std::size_t most =
-                std::min(odds[i].size() - 1, static_cast<std::size_t>(groups[i].end - groups[i].begin));
+            const double before = best[i * sums + t];
+            if (before < 0) continue;
             for (std::size_t k = 0; k <= most && t + k < sums; ++k) {
-                const double p = best[i][t] * odds[i][k];
-                if (p > best[i + 1][t + k]) {
-                    best[i + 1][t + k] = p;
-                    choice[i + 1][t + k] = static_cast<int>(k);
+                const double p = before * odds[i][k];
+                if (p > best[(i + 1) * sums + t + k]) {
+                    best[(i + 1) * sums + t + k] = p;
+                    choice[(i + 1) * sums + t + k] = static_cast<int>(k);
                 }
             }
         }
     }
-    if (best[n][sums - 1] < 0) return {};
+    if (best[n * sums + sums - 1] < 0) return {};
     std::vector<int> shares(n);
     for (std::size_t i = n, t = sums - 1; i > 0; --i) {
-        shares[i - 1] = choice[i][t];
-        t -= static_cast<std::size_t>(choice[i][t]);
+        shares[i - 1] = choice[i * sums + t];
+        t -= static_cast<std::size_t>(shares[i - 1]);
     }
     return shares;
 }
