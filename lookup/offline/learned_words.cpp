@@ -51,7 +51,7 @@ void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup
     if (letters.ends_with("edly") && letters.size() > 5) share(4, 1);
     if (letters.ends_with("edness") && letters.size() > 7) share(6, 1);
     for (std::string_view suffix : {"ness", "less", "ment", "ful", "ly"}) {
-        if (!letters.ends_with(suffix) || letters.size() < suffix.size() + 4) continue;
+        if (!endsWith(letters, suffix) || letters.size() < suffix.size() + 4) continue;
         if (suffix.size() == 4) share(3, 1); // the e of "-ness", "-less", "-ment"
         // A silent e before the suffix stays silent ("ab·ster·sive·ness"), but that of "-ble" is a
         // syllable's ("a·ble·ness").
@@ -94,7 +94,7 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
     // (but "mag·no·li·a").
     static constexpr std::string_view kAfterShortI[] = {"ia", "ian", "ial", "ium", "ious", "ea", "ean"};
     const auto iEnding = std::find_if(std::begin(kAfterShortI), std::end(kAfterShortI),
-                                      [&](std::string_view ending) { return letters.ends_with(ending); });
+                                      [&](std::string_view ending) { return endsWith(letters, ending); });
     if (iEnding != std::end(kAfterShortI) && letters.size() > iEnding->size() + 2) {
         const std::size_t consonant = letters.size() - iEnding->size() - 1;
         const char vowel = letters[consonant - 1];
@@ -102,7 +102,7 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
         if ((vowel != 'i' && vowel != 'y') || softened) return 0;
     }
     for (std::string_view ending : kEndings) {
-        if (!letters.ends_with(ending)) continue;
+        if (!endsWith(letters, ending)) continue;
         const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
         int consonant = static_cast<int>(letters.size() - ending.size()) - 1;
         if (consonant < 2) return 0;
@@ -126,7 +126,7 @@ int finalRootAt(std::string_view letters)
     static constexpr std::string_view kRoots[] = {"scope", "scopes", "stome", "stomes",
                                                   "stat",  "stats",  "static"};
     for (std::string_view root : kRoots) {
-        if (!letters.ends_with(root) || letters.size() < root.size() + 2) continue;
+        if (!endsWith(letters, root) || letters.size() < root.size() + 2) continue;
         const std::size_t at = letters.size() - root.size();
         return isVowelLetter(letters[at - 1]) ? static_cast<int>(at) : 0;
     }
@@ -178,7 +178,7 @@ void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks)
         {"ana", {2}},        {"cata", {3}},      {"poly", {3}},   {"mono", {3}},  {"gono", {3}},
         {"meso", {3}},       {"apo", {2}},       {"syn", {}},     {"dys", {}}};
     for (const Form& form : kForms) {
-        if (!letters.starts_with(form.letters) || letters.size() < form.letters.size() + 3) continue;
+        if (!startsWith(letters, form.letters) || letters.size() < form.letters.size() + 3) continue;
         breaks.insert(breaks.end(), form.inside.begin(), form.inside.end());
         breaks.push_back(static_cast<int>(form.letters.size()));
         return;
@@ -194,7 +194,7 @@ int stressedClusterBreak(std::string_view letters)
                                                     "scopy",   "scopist", "cracy",    "tropy",
                                                     "tropous", "tropal",  "tropism",  "dromous"};
     for (std::string_view ending : kEndings) {
-        if (!letters.ends_with(ending) || letters.size() < ending.size() + 3) continue;
+        if (!endsWith(letters, ending) || letters.size() < ending.size() + 3) continue;
         const std::size_t vowel = letters.size() - ending.size() - 1;
         return isVowelLetter(letters[vowel]) && letters[vowel] != 'u' ? static_cast<int>(vowel) + 2 : 0;
     }

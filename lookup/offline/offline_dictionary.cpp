@@ -57,7 +57,7 @@ Ending apostropheEnding(std::string_view spelling)
 bool endsInHiss(std::string_view letters)
 {
     for (std::string_view end : {"s", "x", "z", "ch", "sh", "ce", "ge", "se", "ze"})
-        if (letters.ends_with(end)) return true;
+        if (endsWith(letters, end)) return true;
     return false;
 }
 
@@ -152,7 +152,7 @@ std::optional<OfflineSplitter::SuffixedWord>
 OfflineSplitter::consonantSuffixed(std::string_view letters) const
 {
     for (const ConsonantSuffix& suffix : kConsonantSuffixes) {
-        if (!letters.ends_with(suffix.letters) || letters.size() < suffix.letters.size() + 3) continue;
+        if (!endsWith(letters, suffix.letters) || letters.size() < suffix.letters.size() + 3) continue;
         const std::string_view head = letters.substr(0, letters.size() - suffix.letters.size());
         if (head.ends_with("ed") || (suffix.letters == "ly" && m_lexicon.contains(std::string(head) + "le")))
             return std::nullopt;
@@ -224,7 +224,7 @@ int OfflineSplitter::suffixAt(std::string_view letters, const SpokenSyllables& w
         "ist",  "able", "ably", "y",    "ence", "ance", "ive",  "ize", "ise", "ous",     "ent",    "ant",
         "ors",  "or",   "en",   "ancy", "ency", "ible", "ibly", "age", "al",  "ability", "ibility"};
     for (std::string_view suffix : kSuffixes) {
-        if (!letters.ends_with(suffix) || letters.size() < suffix.size() + 3) continue;
+        if (!endsWith(letters, suffix) || letters.size() < suffix.size() + 3) continue;
         const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
         if (!mayTakeSuffix(stem, suffix)) continue;
         // A three-letter word is a stem only with a vowel pair, a w after its vowel or an x ("aid·er",
@@ -259,7 +259,7 @@ bool OfflineSplitter::saysItsHead(std::string_view letters, std::size_t headLeng
 int OfflineSplitter::suffixBeforeConsonantSuffix(std::string_view letters) const
 {
     for (const ConsonantSuffix& suffix : kConsonantSuffixes) {
-        if (!letters.ends_with(suffix.letters) || letters.size() < suffix.letters.size() + 5) continue;
+        if (!endsWith(letters, suffix.letters) || letters.size() < suffix.letters.size() + 5) continue;
         std::string head(letters.substr(0, letters.size() - suffix.letters.size()));
         if (head.back() == 'i') head.back() = 'y'; // "bawdi·ness" is "bawdy" with "ness"
         SpokenSyllables said;
@@ -308,7 +308,7 @@ int OfflineSplitter::prefixEnd(std::string_view letters, const SpokenSyllables& 
                                                      "semi",    "trans", "fore",  "out",   "dis",  "mis",
                                                      "non",     "sub",   "un",    "re",    "in"};
     for (std::string_view prefix : kPrefixes) {
-        if (!letters.starts_with(prefix) || letters.size() < prefix.size() + 3) continue;
+        if (!startsWith(letters, prefix) || letters.size() < prefix.size() + 3) continue;
         const std::optional<LexiconEntry> rest = m_lexicon.find(letters.substr(prefix.size()));
         if (!rest) continue;
         // A listed word ends in the sounds of the word after its prefix ("re·ply"; "rec·ord" is no "cord").
@@ -323,7 +323,7 @@ int OfflineSplitter::prefixEnd(std::string_view letters, const SpokenSyllables& 
     // "ab" only in a word the lexicon lacks ("ab·lac·ta·tion", but "a·blaze").
     static constexpr std::string_view kLatinPrefixes[] = {"ab", "ob", "sub", "ex", "dis", "con", "per"};
     for (std::string_view prefix : kLatinPrefixes) {
-        if (!letters.starts_with(prefix) || letters.size() < prefix.size() + 3) continue;
+        if (!startsWith(letters, prefix) || letters.size() < prefix.size() + 3) continue;
         if (prefix == "ab" && listed) continue;
         const char next = letters[prefix.size()];
         if (!isVowelLetter(next) && next != 'h' && next != 'r') return static_cast<int>(prefix.size());
@@ -345,7 +345,7 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
         "dis",   "mis",   "non",   "out",   "pre",  "pro",  "sub",  "be",   "co",
         "em",    "en",    "ex",    "im",    "in",   "re",   "un",   "a"};
     for (std::string_view prefix : kPrefixes) {
-        if (letters.starts_with(prefix) && letters.size() >= prefix.size() + 3 &&
+        if (startsWith(letters, prefix) && letters.size() >= prefix.size() + 3 &&
             known(letters.substr(prefix.size())))
             return static_cast<int>(prefix.size());
     }
@@ -353,7 +353,7 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
     static constexpr std::string_view kSuffixes[] = {"isms", "ism", "ists", "ist",
                                                      "ites", "ite", "edly", "edness"};
     for (std::string_view suffix : kSuffixes) {
-        if (!letters.ends_with(suffix) || letters.size() < suffix.size() + 4) continue;
+        if (!endsWith(letters, suffix) || letters.size() < suffix.size() + 4) continue;
         const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
         const char last = stem.back();
         const bool doubled = stem[stem.size() - 2] == last && last != 'l' && last != 's' && last != 'f';

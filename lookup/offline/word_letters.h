@@ -25,4 +25,18 @@ inline bool isVowelLetter(char letter)
     return letter == 'a' || letter == 'e' || letter == 'i' || letter == 'o' || letter == 'u' || letter == 'y';
 }
 
+// ends_with and starts_with for the lists of endings and beginnings the splitter tries on every word: most
+// differ from the word in their outer letter, which is compared before the library compares the rest.
+inline bool endsWith(std::string_view letters, std::string_view ending)
+{
+    return ending.empty() ||
+           (letters.size() >= ending.size() && letters.back() == ending.back() && letters.ends_with(ending));
+}
+
+inline bool startsWith(std::string_view letters, std::string_view beginning)
+{
+    return beginning.empty() || (letters.size() >= beginning.size() && letters.front() == beginning.front() &&
+                                 letters.starts_with(beginning));
+}
+
 } // namespace kestrova
