@@ -363,6 +363,15 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
         const bool droppedE = suffix.starts_with("ed") && known(std::string(stem) + "e");
         if (known(stem) || droppedE) return static_cast<int>(stem.size());
     }
+    // A word that keeps its silent e before "-able" or "-age": "blame·a·ble", "dote·age".
+    for (std::string_view suffix : {"able", "ably", "age"}) {
+        if (!endsWith(letters, suffix) || letters.size() < suffix.size() + 4) continue;
+        const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
+        if (stem.back() != 'e' || isVowelLetter(stem[stem.size() - 2])) continue;
+        const std::optional<LexiconEntry> entry = m_lexicon.find(stem);
+        if (entry && entry->syllables < static_cast<int>(vowelGroups(stem).size()))
+            return static_cast<int>(stem.size());
+    }
     return 0;
 }
 
@@ -445,6 +454,33 @@ std::uint32_t OfflineSplitter::guessedClosedSyllable(std::string_view letters,
     return stressed && k < kMostClosedSyllables ? 1u << k : 0;
 }
 
+// Where a first word that ends in a silent e meets a second that begins with a vowel, in a listed word said
+// as the two ("pine·ap·ple", "take·off", "there·in"), or a suffix that keeps the e ("like·a·ble",
+// "mile·age"): the letter after the e; 0 when there is none.
+int OfflineSplitter::silentEJoin(std::string_view letters, const SpokenSyllables& word) const
+{
+    if (!word.inLexicon || word.pronunciation.empty()) return 0;
+    for (std::size_t at = 3; at + 3 <= letters.size(); ++at) {
+        if (letters[at] != 'e' || isVowelLetter(letters[at - 1]) || !isVowelLetter(letters[at + 1])) continue;
+        const std::string_view head = letters.substr(0, at + 1);
+        const std::string_view rest = letters.substr(at + 1);
+        const std::optional<LexiconEntry> first = m_lexicon.find(head);
+        if (!first) continue;
+        const int suffixSyllables = rest == "able" || rest == "ably" ? 2 : rest == "age" ? 1 : 0;
+        const bool silent = first->syllables < static_cast<int>(vowelGroups(head).size());
+        if (suffixSyllables > 0 && silent && first->syllables + suffixSyllables == word.count)
+            return static_cast<int>(at) + 1;
+        const std::optional<LexiconEntry> second = m_lexicon.find(rest);
+        if (!second || first->pronunciation.empty() || second->pronunciation.empty()) continue;
+        std::string both(PlainSounds(first->pronunciation).view());
+        both += PlainSounds(second->pronunciation).view();
+        if (first->syllables + second->syllables == word.count &&
+            PlainSounds(word.pronunciation).view() == both)
+            return static_cast<int>(at) + 1;
+    }
+    return 0;
+}
+
 // How the syllables of the word's count fall to its vowel groups, where one each will not do.
 void OfflineSplitter::layOutShares(std::string_view letters, std::vector<VowelGroup>& groups,
                                    SpokenSyllables& syllables) const
@@ -462,6 +498,8 @@ void OfflineSplitter::layOutShares(std::string_view letters, std::vector<VowelGr
     if (syllables.shares.empty() && static_cast<int>(groups.size()) < syllables.count)
         syllables.shares = spreadOverVowels(letters, groups, syllables.count);
     keepSofteningE(letters, groups, syllables.shares);
+    if (const int join = silentEJoin(letters, syllables); join > 0)
+        keepSilentE(join - 1, groups, syllables.shares);
     keepRColouredVowelsWhole(letters, groups, syllables.pronunciation, syllables.shares);
     keepTeamsWholeBeforeSyllabicConsonant(letters, groups, syllables.shares);
 }
@@ -486,6 +524,7 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
             if (saysItsHead(letters, suffixed->headLength, syllables.pronunciation))
                 hints.boundaries.push_back(static_cast<int>(suffixed->headLength));
     if (suffix > 0) hints.boundaries.push_back(suffix);
+    if (const int join = silentEJoin(letters, syllables); join > 0) hints.boundaries.push_back(join);
     if (syllables.inLexicon)
         if (const int h = hAfterConsonantBreak(letters, syllables.pronunciation); h > 0)
             hints.boundaries.push_back(h);

@@ -55,6 +55,7 @@ private:
     void splitWord(std::string_view spelling, Syllables& result) const;
     std::vector<int> workOutBreaks(const std::string& letters, std::vector<VowelGroup>& groups,
                                    SpokenSyllables& syllables) const;
+    int silentEJoin(std::string_view letters, const SpokenSyllables& word) const;
     void layOutShares(std::string_view letters, std::vector<VowelGroup>& groups,
                       SpokenSyllables& syllables) const;
     BreakHints hintsFor(const std::string& letters, const SpokenSyllables& syllables) const;

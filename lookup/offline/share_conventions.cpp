@@ -90,6 +90,21 @@ void keepSofteningE(std::string_view letters, std::vector<VowelGroup>& groups, s
     }
 }
 
+void keepSilentE(int at, std::vector<VowelGroup>& groups, std::vector<int>& shares)
+{
+    const auto group =
+        std::find_if(groups.begin(), groups.end(), [&](VowelGroup g) { return g.begin == at; });
+    if (group == groups.end() || group->end - group->begin < 2) return;
+    if (shares.empty()) shares.assign(groups.size(), 1);
+    const auto i = group - groups.begin();
+    // A group that gives two syllables parts after the e already.
+    if (shares.size() != groups.size() || shares[static_cast<std::size_t>(i)] != 1) return;
+    const VowelGroup rest{at + 1, group->end};
+    *group = {at, at + 1};
+    groups.insert(group + 1, rest);
+    shares.insert(shares.begin() + i, 0);
+}
+
 // Shares for a count the usual groups cannot hold: the syllables beyond one a group go to the groups with
 // the most vowel letters to spare ("ba·i·o", "ta·o·ism"; the u of "qu" is none, nor the i of "-tial"),
 // so that as many syllables as the letters allow have a vowel letter of their own. Empty when no group

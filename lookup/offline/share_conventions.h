@@ -20,6 +20,8 @@ void keepTeamsWholeBeforeSyllabicConsonant(std::string_view letters, const std::
 // Parts the e that keeps a c or g soft before "-able" or "-ability" from the a after it, silent
 // ("peace·a·ble").
 void keepSofteningE(std::string_view letters, std::vector<VowelGroup>& groups, std::vector<int>& shares);
+// Parts the silent e at `at` from the vowels after it in its group ("pine·ap·ple", not "pi·neap·ple").
+void keepSilentE(int at, std::vector<VowelGroup>& groups, std::vector<int>& shares);
 // Shares for a count the usual groups cannot hold, over the vowel letters they have to spare; empty when
 // none has one.
 std::vector<int> spreadOverVowels(std::string_view letters, const std::vector<VowelGroup>& groups, int count);

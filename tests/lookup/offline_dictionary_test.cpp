@@ -164,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AsBeforeIsm", "journalism", "jour·nal·ism", 4},
         Expected{"AStressedShortEIsNoPrefix", "relish", "rel·ish", 2},
         Expected{"ASecondaryStressKeepsItsConsonant", "reparation", "rep·a·ra·tion", 4},
-        Expected{"ButNotBesideThePrimary", "anon", "a·non", 2}),
+        Expected{"ButNotBesideThePrimary", "anon", "a·non", 2},
+        Expected{"ASilentEStaysWithTheFirstOfTwoWords", "pineapple", "pine·ap·ple", 3},
+        Expected{"AndBeforeASuffixThatKeepsIt", "likeable", "like·a·ble", 3},
+        Expected{"InAWordTheLexiconLacksToo", "blameable", "blame·a·ble", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
