@@ -363,6 +363,19 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
         const bool droppedE = suffix.starts_with("ed") && known(std::string(stem) + "e");
         if (known(stem) || droppedE) return static_cast<int>(stem.size());
     }
+    // Two words, the first ending in a silent e, the second a word of four letters or more beginning with a
+    // vowel and a consonant: "pine·as·ter", "here·up·on" (shorter ones are mostly learned endings:
+    // "lin·e·ate").
+    for (std::size_t at = 3; at + 5 <= letters.size(); ++at) {
+        if (letters[at] != 'e' || isVowelLetter(letters[at - 1]) || !isVowelLetter(letters[at + 1]) ||
+            isVowelLetter(letters[at + 2]))
+            continue;
+        const std::string_view head = letters.substr(0, at + 1);
+        const std::optional<LexiconEntry> entry = m_lexicon.find(head);
+        if (entry && entry->syllables < static_cast<int>(vowelGroups(head).size()) &&
+            m_lexicon.contains(letters.substr(at + 1)))
+            return static_cast<int>(at) + 1;
+    }
     // A word that keeps its silent e before "-able" or "-age": "blame·a·ble", "dote·age".
     for (std::string_view suffix : {"able", "ably", "age"}) {
         if (!endsWith(letters, suffix) || letters.size() < suffix.size() + 4) continue;

@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ButNotBesideThePrimary", "anon", "a·non", 2},
         Expected{"ASilentEStaysWithTheFirstOfTwoWords", "pineapple", "pine·ap·ple", 3},
         Expected{"AndBeforeASuffixThatKeepsIt", "likeable", "like·a·ble", 3},
-        Expected{"InAWordTheLexiconLacksToo", "blameable", "blame·a·ble", 3}),
+        Expected{"InAWordTheLexiconLacksToo", "blameable", "blame·a·ble", 3},
+        Expected{"AndBeforeASecondWordThere", "whereabout", "where·a·bout", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
