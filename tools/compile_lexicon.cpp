@@ -361,17 +361,17 @@ std::vector<int> explicitShares(const std::vector<int>& shares, std::size_t grou
 }
 
 // A word made of a word that ends in a silent e and a part that begins with a consonant ("base·less",
-// "safe·ly", "wire·worm") keeps the e in the first part, silent: the odds alone may give it the syllable
-// and leave the next part's vowel silent ("ba·seless"). The part after is a word of the lexicon or a
-// suffix (a word of four letters at least: "fette·red" is no such word); their syllables must add up to
+// "safe·ly", "wire·worm", "like·li·hood") keeps the e in the first part, silent: the odds alone may give it
+// the syllable and leave the next part's vowel silent ("ba·seless"). The part after is a word of the lexicon
+// or a suffix (a word of four letters at least: "fette·red" is no such word); their syllables must add up to
 // the word's. Nothing when the word is not made so.
 std::optional<std::vector<int>> silentEParts(const Word& word, std::size_t groups,
                                              const std::unordered_map<std::string, std::vector<int>>& shares)
 {
     static const std::map<std::string, std::vector<int>> kSuffixes = {
-        {"ly", {1}},          {"ment", {1}},       {"ments", {1}},  {"ful", {1}},
-        {"fully", {1, 1}},    {"ness", {1}},       {"less", {1}},   {"lessly", {1, 1}},
-        {"lessness", {1, 1}}, {"fulness", {1, 1}}, {"some", {1, 0}}};
+        {"ly", {1}},      {"ment", {1}},      {"ments", {1}},      {"ful", {1}},         {"fully", {1, 1}},
+        {"ness", {1}},    {"less", {1}},      {"lessly", {1, 1}},  {"lessness", {1, 1}}, {"fulness", {1, 1}},
+        {"some", {1, 0}}, {"lihood", {1, 1}}, {"lihoods", {1, 1}}, {"liness", {1, 1}}};
     const std::string& letters = word.letters;
     if (letters.size() < 5) return std::nullopt;
     for (std::size_t at = letters.size() - 2; at >= 3; --at) {
@@ -381,7 +381,10 @@ std::optional<std::vector<int>> silentEParts(const Word& word, std::size_t group
         const auto firstShares = shares.find(first);
         if (firstShares == shares.end()) continue;
         const std::size_t firstGroups = vowelGroups(first).size();
-        const std::vector<int> head = explicitShares(firstShares->second, firstGroups);
+        std::vector<int> head = explicitShares(firstShares->second, firstGroups);
+        // The e of "fire", "wire" is said only in the r-coloured vowel of the word alone: "wire·less".
+        const bool rColoured = first.ends_with("ire") || first.ends_with("yre");
+        if (!head.empty() && rColoured) head.back() = 0;
         if (head.empty() || head.back() != 0) continue; // the e is said: "be·ta", "re·tail"
         std::vector<int> tail;
         if (const auto suffix = kSuffixes.find(rest); suffix != kSuffixes.end()) {

@@ -474,7 +474,10 @@ int OfflineSplitter::silentEJoin(std::string_view letters, const SpokenSyllables
 {
     if (!word.inLexicon || word.pronunciation.empty()) return 0;
     for (std::size_t at = 3; at + 3 <= letters.size(); ++at) {
-        if (letters[at] != 'e' || isVowelLetter(letters[at - 1]) || !isVowelLetter(letters[at + 1])) continue;
+        // Not the French "eau" ("ju·neau").
+        if (letters[at] != 'e' || isVowelLetter(letters[at - 1]) || !isVowelLetter(letters[at + 1]) ||
+            letters.substr(at, 3) == "eau")
+            continue;
         const std::string_view head = letters.substr(0, at + 1);
         const std::string_view rest = letters.substr(at + 1);
         const std::optional<LexiconEntry> first = m_lexicon.find(head);

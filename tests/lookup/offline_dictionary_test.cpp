@@ -168,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ASilentEStaysWithTheFirstOfTwoWords", "pineapple", "pine·ap·ple", 3},
         Expected{"AndBeforeASuffixThatKeepsIt", "likeable", "like·a·ble", 3},
         Expected{"InAWordTheLexiconLacksToo", "blameable", "blame·a·ble", 3},
-        Expected{"AndBeforeASecondWordThere", "whereabout", "where·a·bout", 3}),
+        Expected{"AndBeforeASecondWordThere", "whereabout", "where·a·bout", 3},
+        Expected{"AndBeforeLyAndASuffix", "likelihood", "like·li·hood", 3},
+        Expected{"AndWhenTheWordAloneSaysItInAnRColouredVowel", "wireless", "wire·less", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
