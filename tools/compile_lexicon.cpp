@@ -385,7 +385,10 @@ std::optional<std::vector<int>> silentEParts(const Word& word, std::size_t group
         // The e of "fire", "wire" is said only in the r-coloured vowel of the word alone: "wire·less".
         const bool rColoured = first.ends_with("ire") || first.ends_with("yre");
         if (!head.empty() && rColoured) head.back() = 0;
-        if (head.empty() || head.back() != 0) continue; // the e is said: "be·ta", "re·tail"
+        // An e that ends a vowel pair is no syllable of its own either: "blue·ness", "tree·less".
+        const std::vector<VowelGroup> firstVowels = vowelGroups(first);
+        const bool pairE = !firstVowels.empty() && firstVowels.back().end - firstVowels.back().begin >= 2;
+        if (head.empty() || (head.back() != 0 && !pairE)) continue; // the e is said: "be·ta", "re·tail"
         std::vector<int> tail;
         if (const auto suffix = kSuffixes.find(rest); suffix != kSuffixes.end()) {
             tail = suffix->second;

@@ -170,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"InAWordTheLexiconLacksToo", "blameable", "blame·a·ble", 3},
         Expected{"AndBeforeASecondWordThere", "whereabout", "where·a·bout", 3},
         Expected{"AndBeforeLyAndASuffix", "likelihood", "like·li·hood", 3},
-        Expected{"AndWhenTheWordAloneSaysItInAnRColouredVowel", "wireless", "wire·less", 2}),
+        Expected{"AndWhenTheWordAloneSaysItInAnRColouredVowel", "wireless", "wire·less", 2},
+        Expected{"AnEThatEndsAVowelPairIsNoSyllableOfItsOwn", "treeless", "tree·less", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
