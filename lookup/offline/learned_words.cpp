@@ -34,7 +34,7 @@ void sayPairsApart(std::string_view letters, const std::vector<VowelGroup>& grou
 // the a of "-ically" ("crit·i·cal·ly"; the pronouncing lexicon often runs it together), the e of "-edly" and
 // "-edness" after any consonant ("a·maz·ed·ly"), the e of "-ness", "-less" and "-ment", and that of "-ble"
 // before them ("al·ter·a·ble·ness"); silent: another e before a suffix that begins with a consonant
-// ("ab·ster·sive·ness"); said apart: the two vowels of some learned endings.
+// ("ab·ster·sive·ness"); said apart: the two vowels of some learned endings, and of "zoo-".
 void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup>& groups,
                           std::vector<GroupCounts>& odds)
 {
@@ -47,6 +47,9 @@ void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup
                 odds[i][static_cast<std::size_t>(syllables)] = 1.0;
             }
     };
+    // The Greek "zoo-" is two syllables: "zo·o·phyte", "zo·og·ra·phy".
+    if (letters.starts_with("zoo") && letters.size() > 5 && !isVowelLetter(letters[3]))
+        odds[0] = GroupCounts{0.0, 0.0, 1.0};
     if (letters.ends_with("ically")) share(4, 1);
     if (letters.ends_with("edly") && letters.size() > 5) share(4, 1);
     if (letters.ends_with("edness") && letters.size() > 7) share(6, 1);
