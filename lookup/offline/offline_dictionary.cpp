@@ -388,6 +388,18 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
     return 0;
 }
 
+// Whether a word the lexicon lacks is read as an affix and a known word before two words that make it
+// (`compoundAt`, or -1): when the affix is the shorter first part ("re·en·list", not "reen·list"), unless
+// the two are a word and a suffix ("co·gent·ly", not "co·gen·tly").
+bool OfflineSplitter::affixBeforeCompound(std::string_view letters, int compoundAt) const
+{
+    if (compoundAt < 0) return true;
+    const std::optional<SuffixedWord> suffixed = consonantSuffixed(letters);
+    if (suffixed && static_cast<int>(suffixed->headLength) == compoundAt) return false;
+    const int parts = knownWordWithAffix(letters);
+    return parts > 0 && parts < compoundAt;
+}
+
 // How many syllables each group most likely gives when they add up to `count`: none when one each does,
 // or no choice does.
 std::vector<int> OfflineSplitter::sharesOf(std::string_view letters, const std::vector<VowelGroup>& groups,
@@ -600,7 +612,7 @@ void OfflineSplitter::splitWord(std::string_view spelling, Syllables& result) co
     std::vector<VowelGroup> groups = vowelGroups(word.letters);
     SpokenSyllables syllables = syllablesOf(word.letters, groups);
     if (!syllables.inLexicon) result.source = CountSource::Guess;
-    if (!syllables.inLexicon && syllables.compoundAt < 0)
+    if (!syllables.inLexicon && affixBeforeCompound(word.letters, syllables.compoundAt))
         if (const int parts = knownWordWithAffix(word.letters); parts > 0) {
             // The affix and the word each as they are divided: "re·ap·par·el", "at·om·ism".
             const std::size_t cut = word.offsets[static_cast<std::size_t>(parts)];

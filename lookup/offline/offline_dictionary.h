@@ -70,6 +70,7 @@ private:
     int droppedEBoundary(std::string_view stem, std::string_view suffix, const SpokenSyllables& word) const;
     int prefixEnd(std::string_view letters, const SpokenSyllables& word) const;
     int knownWordWithAffix(std::string_view letters) const;
+    bool affixBeforeCompound(std::string_view letters, int compoundAt) const;
     std::uint32_t guessedClosedSyllable(std::string_view letters, const std::vector<int>& breaks) const;
     std::vector<int> sharesOf(std::string_view letters, const std::vector<VowelGroup>& groups,
                               int count) const;

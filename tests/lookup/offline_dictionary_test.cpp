@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AndBeforeLyAndASuffix", "likelihood", "like·li·hood", 3},
         Expected{"AndWhenTheWordAloneSaysItInAnRColouredVowel", "wireless", "wire·less", 2},
         Expected{"AnEThatEndsAVowelPairIsNoSyllableOfItsOwn", "treeless", "tree·less", 2},
-        Expected{"TheGreekZooIsTwoSyllables", "zoospore", "zo·o·spore", 3}),
+        Expected{"TheGreekZooIsTwoSyllables", "zoospore", "zo·o·spore", 3},
+        Expected{"APrefixAndAKnownWordBeforeALongerFirstWord", "reenlist", "re·en·list", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
