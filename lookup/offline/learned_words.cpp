@@ -65,8 +65,9 @@ void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup
     }
     // Two vowels of a learned ending said apart: "a·che·an", "mu·se·um", "o·le·ic", "e·go·ism". Not "-cean",
     // "-tial" and the like after a softened consonant ("ce·ta·cean").
-    static constexpr std::string_view kApart[] = {"ean", "eal",  "eum",  "eus",  "ei",   "eic",   "ein",
-                                                  "oic", "oism", "aism", "eism", "eate", "eable", "eably"};
+    static constexpr std::string_view kApart[] = {"ean",   "eal",   "eum",  "eus",  "ei",   "eic",
+                                                  "ein",   "oic",   "oism", "aism", "eism", "eate",
+                                                  "eable", "eably", "eist", "oist", "aist", "oate"};
     std::size_t last = groups.size();
     if (last >= 2 && groups.back().begin == static_cast<int>(letters.size()) - 1 && letters.back() == 'e')
         --last; // the group before a silent e ("-eate", "-eable")

@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AndWhenTheWordAloneSaysItInAnRColouredVowel", "wireless", "wire·less", 2},
         Expected{"AnEThatEndsAVowelPairIsNoSyllableOfItsOwn", "treeless", "tree·less", 2},
         Expected{"TheGreekZooIsTwoSyllables", "zoospore", "zo·o·spore", 3},
-        Expected{"APrefixAndAKnownWordBeforeALongerFirstWord", "reenlist", "re·en·list", 3}),
+        Expected{"APrefixAndAKnownWordBeforeALongerFirstWord", "reenlist", "re·en·list", 3},
+        Expected{"AVowelBeforeIstIsApart", "shintoist", "shin·to·ist", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
