@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <numeric>
 
 namespace kestrova {
 
@@ -134,8 +135,10 @@ struct ConsonantSuffix {
 };
 
 const ConsonantSuffix kConsonantSuffixes[] = {
-    {"ly", {1}},   {"ment", {1}}, {"ments", {1}},     {"ful", {1}},         {"fully", {1, 1}},
-    {"ness", {1}}, {"less", {1}}, {"lessly", {1, 1}}, {"lessness", {1, 1}}, {"fulness", {1, 1}}};
+    {"ly", {1}},      {"ment", {1}}, {"ments", {1}},     {"ful", {1}},         {"fully", {1, 1}},
+    {"ness", {1}},    {"less", {1}}, {"lessly", {1, 1}}, {"lessness", {1, 1}}, {"fulness", {1, 1}},
+    {"let", {1}},     {"ship", {1}}, {"hood", {1}},      {"dom", {1}},         {"some", {1, 0}},
+    {"wise", {1, 0}}, {"ward", {1}}, {"like", {1, 0}}};
 
 bool isConsonantSuffix(std::string_view letters)
 {
@@ -184,7 +187,8 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         const std::string_view head = letters.substr(0, suffixed->headLength);
         const std::optional<LexiconEntry> first = m_lexicon.find(head);
         if (first && !entryShares(*first, head).empty())
-            return joined(*first, head, static_cast<int>(suffixed->suffixShares.size()),
+            return joined(*first, head,
+                          std::accumulate(suffixed->suffixShares.begin(), suffixed->suffixShares.end(), 0),
                           suffixed->suffixShares);
     }
     if (letters.size() < 2 * kShortestCompoundPart) return std::nullopt;

@@ -174,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AnEThatEndsAVowelPairIsNoSyllableOfItsOwn", "treeless", "tree·less", 2},
         Expected{"TheGreekZooIsTwoSyllables", "zoospore", "zo·o·spore", 3},
         Expected{"APrefixAndAKnownWordBeforeALongerFirstWord", "reenlist", "re·en·list", 3},
-        Expected{"AVowelBeforeIstIsApart", "shintoist", "shin·to·ist", 3}),
+        Expected{"AVowelBeforeIstIsApart", "shintoist", "shin·to·ist", 3},
+        Expected{"AKnownWordWithASuffixWhoseESilent", "darksome", "dark·some", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
