@@ -55,6 +55,22 @@ Ending apostropheEnding(std::string_view spelling)
     return {spelling, {}};
 }
 
+// The y said as a vowel is a syllable; the vowel after it, which the lexicon's odds may give the y's
+// syllable as well (they were learnt with the y a consonant), gives one at most.
+void sayYAsItsOwnVowel(std::string_view letters, const std::vector<VowelGroup>& groups,
+                       std::vector<GroupCounts>& odds)
+{
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
+        const VowelGroup g = groups[i];
+        if (g.end - g.begin != 1 || letters[static_cast<std::size_t>(g.begin)] != 'y' ||
+            groups[i + 1].begin != g.end)
+            continue;
+        odds[i] = GroupCounts{0.0, 1.0, 0.0};
+        GroupCounts& next = odds[i + 1];
+        next = GroupCounts{next[0], next[1] + next[2], 0.0};
+    }
+}
+
 bool endsInHiss(std::string_view letters)
 {
     for (std::string_view end : {"s", "x", "z", "ch", "sh", "ce", "ge", "se", "ze"})
@@ -404,6 +420,24 @@ bool OfflineSplitter::affixBeforeCompound(std::string_view letters, int compound
     return parts > 0 && parts < compoundAt;
 }
 
+// A y between a consonant and an a, e or o that a consonant follows is a vowel of its own in a word the
+// lexicon lacks: "cy·a·nide", "my·o·tome", "em·bry·o·nate". Not where a word begins with it ("tan·yard")
+// or ends in it ("dye·wood"), nor before the -ed, -es or -er of a word that ends in it ("skyed").
+bool OfflineSplitter::saysYAsVowel(std::string_view letters) const
+{
+    for (std::size_t i = 1; i + 2 < letters.size(); ++i) {
+        const char next = letters[i + 1];
+        if (letters[i] != 'y' || isVowelLetter(letters[i - 1]) ||
+            (next != 'a' && next != 'e' && next != 'o') || isVowelLetter(letters[i + 2]))
+            continue;
+        const bool ending = next == 'e' && i + 3 == letters.size();
+        const bool secondWord = i >= 3 && m_lexicon.contains(letters.substr(i));
+        const bool firstWord = next == 'e' && m_lexicon.contains(letters.substr(0, i + 2));
+        if (!ending && !secondWord && !firstWord) return true;
+    }
+    return false;
+}
+
 // How many syllables each group most likely gives when they add up to `count`: none when one each does,
 // or no choice does.
 std::vector<int> OfflineSplitter::sharesOf(std::string_view letters, const std::vector<VowelGroup>& groups,
@@ -434,7 +468,7 @@ std::optional<int> OfflineSplitter::spelledOut(std::string_view letters,
 }
 
 OfflineSplitter::SpokenSyllables OfflineSplitter::syllablesOf(std::string_view letters,
-                                                              const std::vector<VowelGroup>& groups) const
+                                                              std::vector<VowelGroup>& groups) const
 {
     if (std::optional<LexiconEntry> entry = m_lexicon.find(letters)) {
         SpokenSyllables known{entry->syllables, std::move(entry->shares)};
@@ -452,8 +486,11 @@ OfflineSplitter::SpokenSyllables OfflineSplitter::syllablesOf(std::string_view l
     else if (parts)
         return {parts->count, {}, parts->compoundAt, false, parts->closed};
     if (const std::optional<int> spelt = spelledOut(letters, groups)) return {*spelt, {}};
+    const bool yVowel = saysYAsVowel(letters);
+    if (yVowel) groups = vowelGroups(letters, YAfterConsonant::Vowel);
     std::vector<GroupCounts> odds;
     for (const VowelGroup& group : groups) odds.push_back(groupOdds(m_lexicon, letters, group));
+    if (yVowel) sayYAsItsOwnVowel(letters, groups, odds);
     sayVowelsTheOddsMiss(letters, groups, odds);
     const int total = likeliestTotal(odds);
     return {total, likeliestShares(odds, groups, total)};

@@ -62,7 +62,7 @@ private:
     std::uint32_t closedByGuessedStress(std::string_view letters, const std::vector<int>& breaks) const;
     std::optional<SuffixedWord> consonantSuffixed(std::string_view letters) const;
     bool saysItsHead(std::string_view letters, std::size_t headLength, std::string_view said) const;
-    SpokenSyllables syllablesOf(std::string_view letters, const std::vector<VowelGroup>& groups) const;
+    SpokenSyllables syllablesOf(std::string_view letters, std::vector<VowelGroup>& groups) const;
     std::optional<SpokenSyllables> compound(std::string_view letters) const;
     std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;
     int suffixAt(std::string_view letters, const SpokenSyllables& word) const;
@@ -71,6 +71,7 @@ private:
     int prefixEnd(std::string_view letters, const SpokenSyllables& word) const;
     int knownWordWithAffix(std::string_view letters) const;
     bool affixBeforeCompound(std::string_view letters, int compoundAt) const;
+    bool saysYAsVowel(std::string_view letters) const;
     std::uint32_t guessedClosedSyllable(std::string_view letters, const std::vector<int>& breaks) const;
     std::vector<int> sharesOf(std::string_view letters, const std::vector<VowelGroup>& groups,
                               int count) const;

@@ -175,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"TheGreekZooIsTwoSyllables", "zoospore", "zo·o·spore", 3},
         Expected{"APrefixAndAKnownWordBeforeALongerFirstWord", "reenlist", "re·en·list", 3},
         Expected{"AVowelBeforeIstIsApart", "shintoist", "shin·to·ist", 3},
-        Expected{"AKnownWordWithASuffixWhoseESilent", "darksome", "dark·some", 2}),
+        Expected{"AKnownWordWithASuffixWhoseEIsSilent", "darksome", "dark·some", 2},
+        Expected{"AYBetweenAConsonantAndAVowelIsAVowel", "myotome", "my·o·tome", 3},
+        Expected{"ButNotWhereAWordBeginsWithIt", "tanyard", "tan·yard", 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
