@@ -116,7 +116,10 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
         const auto k = std::find(breaks.begin(), breaks.end(), consonant);
         if (consonant < 2 || k == breaks.end() || k - breaks.begin() >= kMostClosedSyllables) return 0;
         const char vowel = at(consonant - 1);
-        const bool single = isVowelLetter(vowel) && !isVowelLetter(at(consonant - 2)) && vowel != 'u';
+        // One vowel letter, or the second of two said apart ("ab·i·og·e·nous").
+        const bool apart = std::find(breaks.begin(), breaks.end(), consonant - 1) != breaks.end();
+        const bool single =
+            isVowelLetter(vowel) && (!isVowelLetter(at(consonant - 2)) || apart) && vowel != 'u';
         return single && !isVowelLetter(at(consonant)) && at(consonant) != 'r' ? 1u << (k - breaks.begin())
                                                                                : 0;
     }

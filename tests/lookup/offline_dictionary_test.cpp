@@ -177,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AVowelBeforeIstIsApart", "shintoist", "shin·to·ist", 3},
         Expected{"AKnownWordWithASuffixWhoseEIsSilent", "darksome", "dark·some", 2},
         Expected{"AYBetweenAConsonantAndAVowelIsAVowel", "myotome", "my·o·tome", 3},
-        Expected{"ButNotWhereAWordBeginsWithIt", "tanyard", "tan·yard", 2}),
+        Expected{"ButNotWhereAWordBeginsWithIt", "tanyard", "tan·yard", 2},
+        Expected{"TheSecondOfTwoVowelsSaidApartIsStressedBeforeALearnedEnding", "abiogenous",
+                 "ab·i·og·e·nous", 5}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
