@@ -179,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AYBetweenAConsonantAndAVowelIsAVowel", "myotome", "my·o·tome", 3},
         Expected{"ButNotWhereAWordBeginsWithIt", "tanyard", "tan·yard", 2},
         Expected{"TheSecondOfTwoVowelsSaidApartIsStressedBeforeALearnedEnding", "abiogenous",
-                 "ab·i·og·e·nous", 5}),
+                 "ab·i·og·e·nous", 5},
+        Expected{"GreekEndingsStressTheCombiningVowel", "adenophyllous", "ad·e·noph·yl·lous", 5}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
