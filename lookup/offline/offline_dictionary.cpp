@@ -509,6 +509,13 @@ std::uint32_t OfflineSplitter::guessedClosedSyllable(std::string_view letters,
     const int end = breaks[k];
     const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
     const int penultEnd = breaks[k + 1];
+    // The i of "-tion", "-cious", "-cient" is no syllable: the stress is the penult's ("ad·hi·bi·tion"; but
+    // "pol·i·cied").
+    const std::string_view last = letters.substr(static_cast<std::size_t>(penultEnd));
+    const bool glide = last.size() >= 3 && std::string_view("tcsx").find(last[0]) != std::string_view::npos &&
+                       last[1] == 'i' && isVowelLetter(last[2]) &&
+                       (last[2] != 'e' || last.substr(3, 1) == "n");
+    if (glide) return 0;
     // A light syllable ends in one vowel letter; "cau", "pie" are long.
     const bool lightPenult = isVowelLetter(at(penultEnd - 1)) && !isVowelLetter(at(penultEnd - 2));
     if (!isVowelLetter(at(end - 1)) || !lightPenult || at(end) == 'x') return 0;
@@ -621,8 +628,10 @@ std::uint32_t OfflineSplitter::closedByGuessedStress(std::string_view letters,
 {
     const std::uint32_t secondary = secondaryStress(letters, breaks);
     const std::uint32_t first = (secondary & 2u) != 0 ? 0 : firstOfALongWord(letters, breaks);
-    return guessedClosedSyllable(letters, breaks) | syllableBeforeStressingEnding(letters, breaks) | first |
-           secondary;
+    const std::uint32_t ending = syllableBeforeStressingEnding(letters, breaks);
+    // The stress an ending puts on the syllable before it wins over the Latin rule's on the one before that.
+    const std::uint32_t latin = guessedClosedSyllable(letters, breaks) & ~(ending >> 1);
+    return latin | ending | first | secondary;
 }
 
 // Where the word's syllables meet, from its count, its stress and its letters. The lexicon stores what this

@@ -180,7 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ButNotWhereAWordBeginsWithIt", "tanyard", "tan·yard", 2},
         Expected{"TheSecondOfTwoVowelsSaidApartIsStressedBeforeALearnedEnding", "abiogenous",
                  "ab·i·og·e·nous", 5},
-        Expected{"GreekEndingsStressTheCombiningVowel", "adenophyllous", "ad·e·noph·yl·lous", 5}),
+        Expected{"GreekEndingsStressTheCombiningVowel", "adenophyllous", "ad·e·noph·yl·lous", 5},
+        Expected{"TheSyllableBeforeAnEndingsStressIsOpen", "aconitic", "ac·o·nit·ic", 4},
+        Expected{"TheIOfTionIsNoSyllableForTheLatinRule", "adhibition", "ad·hi·bi·tion", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
