@@ -143,13 +143,17 @@ int finalRootAt(std::string_view letters)
     return 0;
 }
 
-// For a word the lexicon lacks that ends in "-ation" or "-ic", whose stress falls on the syllable before the
-// last, the syllable two before that takes a secondary stress: an a or e there is short and keeps its
-// consonant ("cem·en·ta·tion", "chel·i·don·ic"). 0 when it does not.
+// For a word the lexicon lacks that ends in "-ation", "-ic", "-itis", "-osis" and the like, whose stress
+// falls on the syllable before the last, the syllable two before that takes a secondary stress: an a or e
+// there is short and keeps its consonant ("cem·en·ta·tion", "chel·i·don·ic", "ad·e·ni·tis"). 0 when it does
+// not.
 std::uint32_t secondaryStress(std::string_view letters, const std::vector<int>& breaks)
 {
+    static constexpr std::string_view kPenultStressed[] = {"ation", "ic",     "ics",  "itis",
+                                                           "osis",  "icious", "ution"};
     const bool stressedPenult =
-        letters.ends_with("ation") || letters.ends_with("ic") || letters.ends_with("ics");
+        std::any_of(std::begin(kPenultStressed), std::end(kPenultStressed),
+                    [&](std::string_view ending) { return endsWith(letters, ending); });
     if (!stressedPenult || breaks.size() < 3) return 0;
     const std::size_t k = breaks.size() - 3; // the syllable whose end is this break
     const auto end = static_cast<std::size_t>(breaks[k]);
