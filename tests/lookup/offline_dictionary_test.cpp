@@ -182,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "ab·i·og·e·nous", 5},
         Expected{"GreekEndingsStressTheCombiningVowel", "adenophyllous", "ad·e·noph·yl·lous", 5},
         Expected{"TheSyllableBeforeAnEndingsStressIsOpen", "aconitic", "ac·o·nit·ic", 4},
-        Expected{"TheIOfTionIsNoSyllableForTheLatinRule", "adhibition", "ad·hi·bi·tion", 4}),
+        Expected{"TheIOfTionIsNoSyllableForTheLatinRule", "adhibition", "ad·hi·bi·tion", 4},
+        Expected{"ItisStressesTheSyllableBeforeItAsAtionDoes", "adenitis", "ad·e·ni·tis", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
