@@ -227,8 +227,11 @@ std::uint32_t OfflineSplitter::guessedClosedSyllable(std::string_view letters,
     int vowels = 0;
     for (int i = begin; i < end; ++i) vowels += isVowelLetter(at(i));
     if (vowels != 1 || end - begin < 1) return 0;
+    // The letter rules miss the short vowel before ph: "a·ceph·a·la", "an·droph·a·gi".
+    const bool beforePh =
+        at(end) == 'p' && static_cast<std::size_t>(end) + 1 < letters.size() && at(end + 1) == 'h';
     const bool stressed =
-        m_lexicon.letterRules().isStressedShortVowel(letters, static_cast<std::size_t>(end - 1));
+        beforePh || m_lexicon.letterRules().isStressedShortVowel(letters, static_cast<std::size_t>(end - 1));
     return stressed && k < kMostClosedSyllables ? 1u << k : 0;
 }
 
