@@ -257,8 +257,8 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
             return static_cast<int>(prefix.size());
     }
     // Suffixes that keep the word's consonants whatever its vowels.
-    static constexpr std::string_view kSuffixes[] = {"isms", "ism", "ists", "ist",
-                                                     "ites", "ite", "edly", "edness"};
+    static constexpr std::string_view kSuffixes[] = {"isms", "ism",  "ists",   "ist",     "ites",
+                                                     "ite",  "edly", "edness", "ization", "izations"};
     for (std::string_view suffix : kSuffixes) {
         if (!endsWith(letters, suffix) || letters.size() < suffix.size() + 4) continue;
         const std::string_view stem = letters.substr(0, letters.size() - suffix.size());

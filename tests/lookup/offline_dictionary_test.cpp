@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"TheSyllableBeforeAnEndingsStressIsOpen", "aconitic", "ac·o·nit·ic", 4},
         Expected{"TheIOfTionIsNoSyllableForTheLatinRule", "adhibition", "ad·hi·bi·tion", 4},
         Expected{"ItisStressesTheSyllableBeforeItAsAtionDoes", "adenitis", "ad·e·ni·tis", 4},
-        Expected{"TheLatinRuleKeepsTheVowelBeforePhShort", "androphagi", "an·droph·a·gi", 4}),
+        Expected{"TheLatinRuleKeepsTheVowelBeforePhShort", "androphagi", "an·droph·a·gi", 4},
+        Expected{"AKnownWordWithIzationKeepsItsConsonants", "carbonization", "car·bon·i·za·tion", 5}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
