@@ -301,11 +301,25 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
 
 // For a word the lexicon lacks, the syllables its guessed stresses close. Two stressed syllables do not
 // meet: the secondary stress before "-ation" wins over the first syllable's.
+// Whether a word the lexicon lacks begins with a listed word of five letters or more whose first syllable is
+// open where the word's is ("a·bol·ish·a·ble" begins with "a·bol·ish").
+bool OfflineSplitter::beginsWithAnOpenWord(std::string_view letters, const std::vector<int>& breaks) const
+{
+    if (breaks.empty()) return false;
+    for (std::size_t size = letters.size() - 1; size >= 5; --size) {
+        const std::optional<LexiconEntry> head = m_lexicon.find(letters.substr(0, size));
+        if (head && (head->breaks & kBreaksStored) != 0)
+            return ((head->breaks >> breaks[0]) & 1u) != 0 && (head->breaks & ((1u << breaks[0]) - 2u)) == 0;
+    }
+    return false;
+}
+
 std::uint32_t OfflineSplitter::closedByGuessedStress(std::string_view letters,
                                                      const std::vector<int>& breaks) const
 {
     const std::uint32_t secondary = secondaryStress(letters, breaks);
-    const std::uint32_t first = (secondary & 2u) != 0 ? 0 : firstOfALongWord(letters, breaks);
+    std::uint32_t first = (secondary & 2u) != 0 ? 0 : firstOfALongWord(letters, breaks);
+    if (first != 0 && beginsWithAnOpenWord(letters, breaks)) first = 0;
     const std::uint32_t ending = syllableBeforeStressingEnding(letters, breaks);
     // The stress an ending puts on the syllable before it wins over the Latin rule's on the one before that.
     const std::uint32_t latin = guessedClosedSyllable(letters, breaks) & ~(ending >> 1);

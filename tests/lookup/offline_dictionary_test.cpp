@@ -185,7 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"TheIOfTionIsNoSyllableForTheLatinRule", "adhibition", "ad·hi·bi·tion", 4},
         Expected{"ItisStressesTheSyllableBeforeItAsAtionDoes", "adenitis", "ad·e·ni·tis", 4},
         Expected{"TheLatinRuleKeepsTheVowelBeforePhShort", "androphagi", "an·droph·a·gi", 4},
-        Expected{"AKnownWordWithIzationKeepsItsConsonants", "carbonization", "car·bon·i·za·tion", 5}),
+        Expected{"AKnownWordWithIzationKeepsItsConsonants", "carbonization", "car·bon·i·za·tion", 5},
+        Expected{"ALongWordsFirstAStaysOpenWhereTheKnownWordItBeginsWithHasItOpen", "radiometer",
+                 "ra·di·om·e·ter", 5}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
