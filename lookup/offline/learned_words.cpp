@@ -19,11 +19,19 @@ void sayPairsApart(std::string_view letters, const std::vector<VowelGroup>& grou
     static constexpr std::string_view kApart[] = {"ia", "ua", "uo", "ao", "ii"};
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const VowelGroup g = groups[i];
-        if (g.end - g.begin != 2 || g.begin == 0) continue;
-        const std::string_view pair = letters.substr(static_cast<std::size_t>(g.begin), 2);
+        if (g.begin == 0) continue;
+        const std::string_view group =
+            letters.substr(static_cast<std::size_t>(g.begin), static_cast<std::size_t>(g.end - g.begin));
+        const std::string_view after = letters.substr(static_cast<std::size_t>(g.end));
         const char before = letters[static_cast<std::size_t>(g.begin - 1)];
+        // The u of "-uous", "-uity", "-uist", "-uism" is a syllable of its own: "an·frac·tu·ous",
+        // "as·si·du·i·ty", "cas·u·ist" (not after q, nor "-guist": "lin·guist").
+        const bool uiApart =
+            group == "ui" && (after == "ty" || ((after == "st" || after == "sm") && before != 'g'));
+        if ((group == "uou" || uiApart) && before != 'q') odds[i] = GroupCounts{0.0, 0.0, 1.0};
+        if (g.end - g.begin != 2) continue;
         if (std::string_view("ctsgxzq").find(before) != std::string_view::npos) continue;
-        if (std::find(std::begin(kApart), std::end(kApart), pair) != std::end(kApart))
+        if (std::find(std::begin(kApart), std::end(kApart), group) != std::end(kApart))
             odds[i] = GroupCounts{0.0, 0.0, 1.0};
     }
 }
@@ -204,9 +212,9 @@ void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks)
 // "al·lot·ro·py". 0 when there is none.
 int stressedClusterBreak(std::string_view letters)
 {
-    static constexpr std::string_view kEndings[] = {"graphy",  "grapher", "graphist", "graphize",
-                                                    "scopy",   "scopist", "cracy",    "tropy",
-                                                    "tropous", "tropal",  "tropism",  "dromous"};
+    static constexpr std::string_view kEndings[] = {"graphy",  "grapher", "graphist", "graphize", "scopy",
+                                                    "scopist", "cracy",   "tropy",    "tropous",  "tropal",
+                                                    "tropism", "dromous", "fluous"};
     for (std::string_view ending : kEndings) {
         if (!endsWith(letters, ending) || letters.size() < ending.size() + 3) continue;
         const std::size_t vowel = letters.size() - ending.size() - 1;

@@ -187,7 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"TheLatinRuleKeepsTheVowelBeforePhShort", "androphagi", "an·droph·a·gi", 4},
         Expected{"AKnownWordWithIzationKeepsItsConsonants", "carbonization", "car·bon·i·za·tion", 5},
         Expected{"ALongWordsFirstAStaysOpenWhereTheKnownWordItBeginsWithHasItOpen", "radiometer",
-                 "ra·di·om·e·ter", 5}),
+                 "ra·di·om·e·ter", 5},
+        Expected{"TheUOfUousIsASyllableOfItsOwn", "anfractuous", "an·frac·tu·ous", 4},
+        Expected{"FluousStressesTheVowelBeforeIt", "dulcifluous", "dul·cif·lu·ous", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
