@@ -11,8 +11,8 @@ namespace kestrova {
 namespace {
 
 // In a word the lexicon lacks, two vowels that spell no one sound of English are two syllables:
-// "ka·o·lin·ic", "du·o·de·na·ry". Not after a consonant the i softens ("Asian") nor after q or g ("quad",
-// "lan·guage").
+// "ka·o·lin·ic", "du·o·de·na·ry", and so are the i and e before t and a vowel ("fi·li·e·ty"). Not after a
+// consonant the i softens ("Asian") nor after q or g ("quad", "lan·guage").
 void sayPairsApart(std::string_view letters, const std::vector<VowelGroup>& groups,
                    std::vector<GroupCounts>& odds)
 {
@@ -31,7 +31,8 @@ void sayPairsApart(std::string_view letters, const std::vector<VowelGroup>& grou
         if ((group == "uou" || uiApart) && before != 'q') odds[i] = GroupCounts{0.0, 0.0, 1.0};
         if (g.end - g.begin != 2) continue;
         if (std::string_view("ctsgxzq").find(before) != std::string_view::npos) continue;
-        if (std::find(std::begin(kApart), std::end(kApart), group) != std::end(kApart))
+        const bool ieApart = group == "ie" && after.size() >= 2 && after[0] == 't' && isVowelLetter(after[1]);
+        if (ieApart || std::find(std::begin(kApart), std::end(kApart), group) != std::end(kApart))
             odds[i] = GroupCounts{0.0, 0.0, 1.0};
     }
 }

@@ -189,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ALongWordsFirstAStaysOpenWhereTheKnownWordItBeginsWithHasItOpen", "radiometer",
                  "ra·di·om·e·ter", 5},
         Expected{"TheUOfUousIsASyllableOfItsOwn", "anfractuous", "an·frac·tu·ous", 4},
-        Expected{"FluousStressesTheVowelBeforeIt", "dulcifluous", "dul·cif·lu·ous", 4}),
+        Expected{"FluousStressesTheVowelBeforeIt", "dulcifluous", "dul·cif·lu·ous", 4},
+        Expected{"IAndEBeforeTAndAVowelAreApart", "abietite", "a·bi·e·tite", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
