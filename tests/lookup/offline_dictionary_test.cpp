@@ -368,14 +368,14 @@ TEST(OfflineDictionary, CountsTheFirstDevelopmentWordsRight)
     EXPECT_GE(*percent, 97);
 }
 
-// A real dictionary's divisions (72 % of the first words exactly, at the time of writing).
+// A real dictionary's divisions (74 % of the first words exactly, at the time of writing).
 TEST(OfflineDictionary, DividesTheFirstDevelopmentWordsAsADictionaryDoes)
 {
     const auto percent = percentRight("gcide-dev.tsv", [](const Syllables& result, std::string_view fields) {
         return result.split == fields.substr(0, fields.find('\t'));
     });
     if (!percent) GTEST_SKIP() << "no evaluation words beside the project";
-    EXPECT_GE(*percent, 71);
+    EXPECT_GE(*percent, 73);
 }
 
 } // namespace
