@@ -126,7 +126,7 @@ std::string lexiconPath(const std::string& programFolder)
 }
 
 // A y between a consonant and an a, e or o that a consonant follows is a vowel of its own in a word the
-// lexicon lacks: "cy·a·nide", "my·o·tome", "em·bry·o·nate". Not where a word begins with it ("tan·yard")
+// lexicon lacks: "cy·a·nate", "my·o·tome", "hy·a·line". Not where a word begins with it ("tan·yard")
 // or ends in it ("dye·wood"), nor before the -ed, -es or -er of a word that ends in it ("skyed").
 bool OfflineSplitter::saysYAsVowel(std::string_view letters) const
 {
@@ -305,7 +305,7 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
 // open where the word's is ("a·bol·ish·a·ble" begins with "a·bol·ish").
 bool OfflineSplitter::beginsWithAnOpenWord(std::string_view letters, const std::vector<int>& breaks) const
 {
-    if (breaks.empty()) return false;
+    if (breaks.empty() || breaks[0] >= static_cast<int>(kLongestWordWithBreaks)) return false;
     for (std::size_t size = letters.size() - 1; size >= 5; --size) {
         const std::optional<LexiconEntry> head = m_lexicon.find(letters.substr(0, size));
         if (head && (head->breaks & kBreaksStored) != 0)
