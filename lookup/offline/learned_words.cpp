@@ -37,6 +37,15 @@ void sayPairsApart(std::string_view letters, const std::vector<VowelGroup>& grou
     }
 }
 
+bool twoLightSyllablesAfter(std::string_view rest)
+{
+    std::vector<VowelGroup> groups = vowelGroups(rest);
+    const bool silentE =
+        groups.size() > 1 && groups.back().begin + 1 == static_cast<int>(rest.size()) && rest.back() == 'e';
+    if (silentE) groups.pop_back();
+    return groups.size() == 2 && groups[0].begin == 1 && groups[0].end == 2 && groups[1].begin == 3;
+}
+
 } // namespace
 
 // For a word the lexicon lacks, the vowels of endings whose syllables the odds of its letters may miss. Said:
@@ -200,8 +209,27 @@ void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks)
         {"deca", {3}},       {"epi", {2}},       {"hemi", {3}},   {"peri", {3}},  {"meta", {3}},
         {"ana", {2}},        {"cata", {3}},      {"poly", {3}},   {"mono", {3}},  {"gono", {3}},
         {"meso", {3}},       {"apo", {2}},       {"syn", {}},     {"dys", {}}};
+    static constexpr std::string_view kUnstressedEndings[] = {"ous", "ist", "ism", "gy", "sis",
+                                                              "ter", "my",  "ly",  "ny", "dy"};
     for (const Form& form : kForms) {
         if (!startsWith(letters, form.letters) || letters.size() < form.letters.size() + 3) continue;
+        const bool lastVowelAlone = form.letters.size() >= 2 && isVowelLetter(form.letters.back()) &&
+                                    !isVowelLetter(form.letters[form.letters.size() - 2]);
+        const bool unstressedEnding =
+            std::any_of(std::begin(kUnstressedEndings), std::end(kUnstressedEndings),
+                        [&](std::string_view ending) { return endsWith(letters, ending); });
+        if (lastVowelAlone && unstressedEnding &&
+            twoLightSyllablesAfter(letters.substr(form.letters.size()))) {
+            // The form's last vowel takes the stress and keeps the consonant after it; the consonant before
+            // it begins its syllable: "me·tab·a·sis", "quad·rij·u·gous", "an·i·som·er·ous".
+            const std::vector<VowelGroup> vowels = vowelGroups(form.letters);
+            for (int inside : form.inside)
+                breaks.push_back(inside == vowels.back().begin && vowels.size() > 1
+                                     ? vowels[vowels.size() - 2].end
+                                     : inside);
+            breaks.push_back(static_cast<int>(form.letters.size()) + 1);
+            return;
+        }
         breaks.insert(breaks.end(), form.inside.begin(), form.inside.end());
         breaks.push_back(static_cast<int>(form.letters.size()));
         return;

@@ -190,7 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "ra·di·om·e·ter", 5},
         Expected{"TheUOfUousIsASyllableOfItsOwn", "anfractuous", "an·frac·tu·ous", 4},
         Expected{"FluousStressesTheVowelBeforeIt", "dulcifluous", "dul·cif·lu·ous", 4},
-        Expected{"IAndEBeforeTAndAVowelAreApart", "abietite", "a·bi·e·tite", 4}),
+        Expected{"IAndEBeforeTAndAVowelAreApart", "abietite", "a·bi·e·tite", 4},
+        Expected{"ACombiningFormsLastVowelTakesTheStressBeforeTwoLightSyllables", "metabasis", "me·tab·a·sis",
+                 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
