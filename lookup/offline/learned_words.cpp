@@ -108,13 +108,13 @@ void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup
 std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std::vector<int>& breaks)
 {
     static constexpr std::string_view kEndings[] = {
-        "ia",     "ian",    "ial",   "ium",    "ious",  "ea",    "ean",   "ic",    "ity",   "ify",
-        "ular",   "ulous",  "ulate", "uous",   "inous", "ulent", "itor",  "icle",  "ics",   "ical",
-        "ically", "omy",    "eter",  "etry",   "athy",  "enous", "eny",   "atry",  "amy",   "raphy",
-        "rapher", "agy",    "agous", "ony",    "racy",  "ogy",   "ogist", "erous", "orous", "yllous",
-        "anous",  "odous",  "arous", "okous",  "omous", "oda",   "alous", "olite", "onous", "omist",
-        "alent",  "iline",  "odite", "athist", "amist", "olous", "onus",  "acoid", "oline", "ogen",
-        "era",    "alence", "olism", "onant",  "achy",  "olist", "ulose", "itive", "amous"};
+        "ia",    "ian",   "ial",   "ium",   "ious",  "ea",    "ean",    "ic",    "ity",    "ify",    "ular",
+        "ulous", "ulate", "uous",  "inous", "ulent", "itor",  "icle",   "ics",   "ical",   "ically", "omy",
+        "eter",  "etry",  "athy",  "enous", "eny",   "atry",  "amy",    "raphy", "rapher", "agy",    "agous",
+        "ony",   "racy",  "ogy",   "ogist", "erous", "orous", "yllous", "anous", "odous",  "arous",  "okous",
+        "omous", "oda",   "alous", "olite", "onous", "omist", "alent",  "iline", "odite",  "athist", "amist",
+        "olous", "onus",  "acoid", "oline", "ogen",  "era",   "alence", "olism", "onant",  "achy",   "olist",
+        "ulose", "itive", "amous", "ula",   "ulae",  "ulum",  "erite",  "enite"};
     // After these an i or y is short, other vowels long: "ac·tin·i·a", "dig·y·ni·an", "in·sid·i·ous"
     // (but "mag·no·li·a").
     static constexpr std::string_view kAfterShortI[] = {"ia", "ian", "ial", "ium", "ious", "ea", "ean"};
