@@ -283,6 +283,10 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
             m_lexicon.contains(letters.substr(at + 1)))
             return static_cast<int>(at) + 1;
     }
+    // A known word in -er with -y: "bind·er·y", "bro·ker·y".
+    if (endsWith(letters, "ery") && letters.size() >= 6 &&
+        m_lexicon.contains(letters.substr(0, letters.size() - 1)))
+        return static_cast<int>(letters.size()) - 1;
     // A word that keeps its silent e before "-able" or "-age": "blame·a·ble", "dote·age".
     for (std::string_view suffix : {"able", "ably", "age"}) {
         if (!endsWith(letters, suffix) || letters.size() < suffix.size() + 4) continue;

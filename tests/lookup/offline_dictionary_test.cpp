@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"FluousStressesTheVowelBeforeIt", "dulcifluous", "dul·cif·lu·ous", 4},
         Expected{"IAndEBeforeTAndAVowelAreApart", "abietite", "a·bi·e·tite", 4},
         Expected{"ACombiningFormsLastVowelTakesTheStressBeforeTwoLightSyllables", "metabasis", "me·tab·a·sis",
-                 4}),
+                 4},
+        Expected{"AKnownWordInErWithY", "bindery", "bind·er·y", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
