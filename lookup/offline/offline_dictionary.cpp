@@ -252,8 +252,8 @@ void OfflineSplitter::layOutShares(std::string_view letters, std::vector<VowelGr
     if (syllables.shares.empty() && static_cast<int>(groups.size()) < syllables.count)
         syllables.shares = spreadOverVowels(letters, groups, syllables.count);
     keepSofteningE(letters, groups, syllables.shares);
-    if (const int join = silentEJoin(letters, syllables); join > 0)
-        keepSilentE(join - 1, groups, syllables.shares);
+    syllables.silentEJoin = silentEJoin(letters, syllables);
+    if (syllables.silentEJoin > 0) keepSilentE(syllables.silentEJoin - 1, groups, syllables.shares);
     keepRColouredVowelsWhole(letters, groups, syllables.pronunciation, syllables.shares);
     keepTeamsWholeBeforeSyllabicConsonant(letters, groups, syllables.shares);
 }
@@ -278,7 +278,7 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
             if (saysItsHead(letters, suffixed->headLength, syllables.pronunciation))
                 hints.boundaries.push_back(static_cast<int>(suffixed->headLength));
     if (suffix > 0) hints.boundaries.push_back(suffix);
-    if (const int join = silentEJoin(letters, syllables); join > 0) hints.boundaries.push_back(join);
+    if (syllables.silentEJoin > 0) hints.boundaries.push_back(syllables.silentEJoin);
     if (syllables.inLexicon)
         if (const int h = hAfterConsonantBreak(letters, syllables.pronunciation); h > 0)
             hints.boundaries.push_back(h);

@@ -45,6 +45,7 @@ private:
         int stress = 0;
         std::string_view pronunciation = {};
         std::uint32_t storedBreaks = 0; // see LexiconEntry
+        int silentEJoin = 0;            // see silentEJoin; laid out with the shares
     };
 
     struct SuffixedWord {
@@ -56,6 +57,7 @@ private:
     std::vector<int> workOutBreaks(const std::string& letters, std::vector<VowelGroup>& groups,
                                    SpokenSyllables& syllables) const;
     int silentEJoin(std::string_view letters, const SpokenSyllables& word) const;
+    std::optional<LexiconEntry> wordWithSilentE(std::string_view letters) const;
     void layOutShares(std::string_view letters, std::vector<VowelGroup>& groups,
                       SpokenSyllables& syllables) const;
     BreakHints hintsFor(const std::string& letters, const SpokenSyllables& syllables) const;

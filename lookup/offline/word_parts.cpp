@@ -16,6 +16,13 @@ namespace {
 
 constexpr std::size_t kShortestCompoundPart = 4;
 
+// Suffixes after which a word keeps its silent e ("like·a·ble", "mile·age"), with their syllables.
+struct SuffixKeepingE {
+    std::string_view letters;
+    int syllables;
+};
+constexpr SuffixKeepingE kSuffixesKeepingE[] = {{"able", 2}, {"ably", 2}, {"age", 1}};
+
 // One share for each vowel group of a lexicon entry; empty when they are not known.
 std::vector<int> entryShares(const LexiconEntry& entry, std::string_view letters)
 {
@@ -277,10 +284,7 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
         if (letters[at] != 'e' || isVowelLetter(letters[at - 1]) || !isVowelLetter(letters[at + 1]) ||
             isVowelLetter(letters[at + 2]))
             continue;
-        const std::string_view head = letters.substr(0, at + 1);
-        const std::optional<LexiconEntry> entry = m_lexicon.find(head);
-        if (entry && entry->syllables < static_cast<int>(vowelGroups(head).size()) &&
-            m_lexicon.contains(letters.substr(at + 1)))
+        if (wordWithSilentE(letters.substr(0, at + 1)) && m_lexicon.contains(letters.substr(at + 1)))
             return static_cast<int>(at) + 1;
     }
     // A known word in -er with -y: "bind·er·y", "bro·ker·y".
@@ -288,15 +292,24 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
         m_lexicon.contains(letters.substr(0, letters.size() - 1)))
         return static_cast<int>(letters.size()) - 1;
     // A word that keeps its silent e before "-able" or "-age": "blame·a·ble", "dote·age".
-    for (std::string_view suffix : {"able", "ably", "age"}) {
-        if (!endsWith(letters, suffix) || letters.size() < suffix.size() + 4) continue;
-        const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
-        if (stem.back() != 'e' || isVowelLetter(stem[stem.size() - 2])) continue;
-        const std::optional<LexiconEntry> entry = m_lexicon.find(stem);
-        if (entry && entry->syllables < static_cast<int>(vowelGroups(stem).size()))
+    for (const SuffixKeepingE& suffix : kSuffixesKeepingE) {
+        if (!endsWith(letters, suffix.letters) || letters.size() < suffix.letters.size() + 4) continue;
+        const std::string_view stem = letters.substr(0, letters.size() - suffix.letters.size());
+        if (!isVowelLetter(stem[stem.size() - 2]) && wordWithSilentE(stem))
             return static_cast<int>(stem.size());
     }
     return 0;
+}
+
+// The lexicon's entry for a word that ends in a consonant and a silent e ("like", "there"); nothing for
+// another word.
+std::optional<LexiconEntry> OfflineSplitter::wordWithSilentE(std::string_view letters) const
+{
+    if (letters.size() < 2 || letters.back() != 'e' || isVowelLetter(letters[letters.size() - 2]))
+        return std::nullopt;
+    std::optional<LexiconEntry> entry = m_lexicon.find(letters);
+    if (!entry || entry->syllables >= static_cast<int>(vowelGroups(letters).size())) return std::nullopt;
+    return entry;
 }
 
 // Whether a word the lexicon lacks is read as an affix and a known word before two words that make it
@@ -326,10 +339,10 @@ int OfflineSplitter::silentEJoin(std::string_view letters, const SpokenSyllables
         const std::string_view rest = letters.substr(at + 1);
         const std::optional<LexiconEntry> first = m_lexicon.find(head);
         if (!first) continue;
-        const int suffixSyllables = rest == "able" || rest == "ably" ? 2 : rest == "age" ? 1 : 0;
-        const bool silent = first->syllables < static_cast<int>(vowelGroups(head).size());
-        if (suffixSyllables > 0 && silent && first->syllables + suffixSyllables == word.count)
-            return static_cast<int>(at) + 1;
+        for (const SuffixKeepingE& suffix : kSuffixesKeepingE)
+            if (rest == suffix.letters && wordWithSilentE(head) &&
+                first->syllables + suffix.syllables == word.count)
+                return static_cast<int>(at) + 1;
         const std::optional<LexiconEntry> second = m_lexicon.find(rest);
         if (!second || first->pronunciation.empty() || second->pronunciation.empty()) continue;
         std::string both(PlainSounds(first->pronunciation).view());
