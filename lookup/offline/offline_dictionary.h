@@ -68,6 +68,7 @@ private:
     SpokenSyllables syllablesOf(std::string_view letters, std::vector<VowelGroup>& groups) const;
     std::optional<SpokenSyllables> compound(std::string_view letters) const;
     std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;
+    int prefixedWord(std::string_view letters) const;
     int suffixAt(std::string_view letters, const SpokenSyllables& word) const;
     int suffixBeforeConsonantSuffix(std::string_view letters) const;
     int droppedEBoundary(std::string_view stem, std::string_view suffix, const SpokenSyllables& word) const;

@@ -131,6 +131,15 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
 // dictionaries divide "mull·er", "rid·ing", "want·ed". Not after a doubled consonant that the suffix
 // doubled ("club·ber"), nor where the dropped e softened a c or g or made a syllable with l ("cot·ta·ger",
 // "baf·fler"). 0 when there is none.
+namespace {
+bool keepsPrefixedStem(std::string_view suffix)
+{
+    for (std::string_view s : {"er", "ers", "able", "ably", "ance", "ing", "ings", "ed", "ee", "ees"})
+        if (suffix == s) return true;
+    return false;
+}
+} // namespace
+
 int OfflineSplitter::suffixAt(std::string_view letters, const SpokenSyllables& word) const
 {
     static constexpr std::string_view kSuffixes[] = {
@@ -150,11 +159,31 @@ int OfflineSplitter::suffixAt(std::string_view letters, const SpokenSyllables& w
             if (const std::optional<LexiconEntry> known = m_lexicon.find(stem))
                 if (saidAsStemAndSuffix(word.pronunciation, known->pronunciation, suffix))
                     return static_cast<int>(stem.size());
+        // A prefix and a word the suffix was added to: "un·doubt·a·ble", "re·guard·ant" (but "o·ver·mas·ter"
+        // is "master" after the prefix).
+        if (!word.inLexicon && keepsPrefixedStem(suffix))
+            if (const int prefix = prefixedWord(stem);
+                prefix > 0 && !m_lexicon.contains(letters.substr(prefix)))
+                return static_cast<int>(stem.size());
         if (const int dropped = droppedEBoundary(stem, suffix, word); dropped > 0) return dropped;
         // Said or not, the word's stress falls before its last syllable but one.
         const bool stressedBefore = word.stress == 0 || word.stress < word.count - 1;
         if (isWeakEnding(stem, suffix) && stressedBefore) return static_cast<int>(stem.size()) - 1;
     }
+    return 0;
+}
+
+// Where a prefix ends that a word the lexicon knows of four letters or more follows ("un·doubt", "re·guard");
+// 0 when there is none.
+int OfflineSplitter::prefixedWord(std::string_view letters) const
+{
+    static constexpr std::string_view kPrefixes[] = {
+        "counter", "super", "inter", "under", "over", "anti", "semi", "trans", "fore", "out", "dis",
+        "mis",     "non",   "sub",   "pre",   "un",   "re",   "in",   "en",    "im",   "be"};
+    for (std::string_view prefix : kPrefixes)
+        if (startsWith(letters, prefix) && letters.size() >= prefix.size() + 4 &&
+            m_lexicon.contains(letters.substr(prefix.size())))
+            return static_cast<int>(prefix.size());
     return 0;
 }
 
@@ -178,6 +207,7 @@ int OfflineSplitter::suffixBeforeConsonantSuffix(std::string_view letters) const
         if (head.back() == 'i') head.back() = 'y'; // "bawdi·ness" is "bawdy" with "ness"
         SpokenSyllables said;
         if (const std::optional<LexiconEntry> known = m_lexicon.find(head)) {
+            said.inLexicon = true;
             said.pronunciation = known->pronunciation;
             said.stress = known->stress;
             said.count = known->syllables;

@@ -193,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"IAndEBeforeTAndAVowelAreApart", "abietite", "a·bi·e·tite", 4},
         Expected{"ACombiningFormsLastVowelTakesTheStressBeforeTwoLightSyllables", "metabasis", "me·tab·a·sis",
                  4},
-        Expected{"AKnownWordInErWithY", "bindery", "bind·er·y", 3}),
+        Expected{"AKnownWordInErWithY", "bindery", "bind·er·y", 3},
+        Expected{"APrefixedKnownWordKeepsItsConsonantBeforeASuffix", "undoubtable", "un·doubt·a·ble", 4},
+        Expected{"APrefixedKnownWordWithTheSuffixIsThatWord", "overmaster", "o·ver·mas·ter", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
