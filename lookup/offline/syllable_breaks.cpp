@@ -128,6 +128,25 @@ std::optional<int> rBreak(std::string_view letters, int from, int to, const Brea
     return std::nullopt;
 }
 
+// The consonant before the l of a final "le", said as a syllable of its own, begins it: "nee·dle",
+// "cas·tle", "dwin·dle·ment" (ck stays whole: "buck·le").
+std::optional<int> syllabicLBreak(std::string_view letters, int from, int to, const BreakHints& hints)
+{
+    const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
+    if (to - from < 2 || at(to - 1) != 'l' || at(to) != 'e') return std::nullopt;
+    // The le ends the word, or a word or suffix follows it ("cas·tle·ward"); not "-less", "-let"
+    // ("seed·less", "bract·let").
+    const std::string_view rest = letters.substr(static_cast<std::size_t>(to) + 1);
+    const bool ending = rest.empty() || rest == "s" || rest == "d";
+    const bool beforeWord =
+        std::find(hints.boundaries.begin(), hints.boundaries.end(), to + 1) != hints.boundaries.end() &&
+        !rest.starts_with("s") && !rest.starts_with("t");
+    if (!ending && !beforeWord) return std::nullopt;
+    if (std::string_view("bcdfgkptz").find(at(to - 2)) == std::string_view::npos) return std::nullopt;
+    if (at(to - 2) == 'k' && at(to - 3) == 'c') return to - 1;
+    return to - 2;
+}
+
 // The break between two nuclei: where two words or a suffix meet, else after the consonant a stressed short
 // vowel keeps (`closed`), else the patterns' choice, else the longest onset that parts no pair.
 int breakBetween(std::string_view letters, int from, int to, const BreakHints& hints, bool closed)
@@ -135,6 +154,7 @@ int breakBetween(std::string_view letters, int from, int to, const BreakHints& h
     for (int boundary : hints.boundaries)
         if (boundary >= std::max(from, 1) && boundary <= to) return boundary;
     if (const std::optional<int> r = rBreak(letters, from, to, hints, closed)) return *r;
+    if (const std::optional<int> le = syllabicLBreak(letters, from, to, hints)) return *le;
     if (to - from == 2) {
         const std::string_view pair = letters.substr(static_cast<std::size_t>(from), 2);
         // Between vowels, an s parts from the t, m, q or k after it ("ab·las·tem·ic", "a·bys·mal"), and n

@@ -195,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                  4},
         Expected{"AKnownWordInErWithY", "bindery", "bind·er·y", 3},
         Expected{"APrefixedKnownWordKeepsItsConsonantBeforeASuffix", "undoubtable", "un·doubt·a·ble", 4},
-        Expected{"APrefixedKnownWordWithTheSuffixIsThatWord", "overmaster", "o·ver·mas·ter", 4}),
+        Expected{"APrefixedKnownWordWithTheSuffixIsThatWord", "overmaster", "o·ver·mas·ter", 4},
+        Expected{"TheConsonantBeforeASyllabicLBeginsItsSyllable", "dwindlement", "dwin·dle·ment", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
