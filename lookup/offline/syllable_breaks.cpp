@@ -72,6 +72,14 @@ bool partsALetterPair(std::string_view letters, int at)
     return std::find(kUnparted.begin(), kUnparted.end(), pair) != kUnparted.end();
 }
 
+// A p and h after a consonant are one sound, f: "a·del·phous", "nym·pho·lep·sy" (after a vowel they may be
+// two words: "up·hold").
+bool partsPhAfterConsonant(std::string_view letters, int at)
+{
+    return at >= 2 && letters.substr(static_cast<std::size_t>(at - 1), 2) == "ph" &&
+           !isVowelLetter(letters[static_cast<std::size_t>(at - 2)]);
+}
+
 // The break after a stressed short vowel that one consonant (or one letter team) follows: after it
 // ("cit·y", "lem·on", "rich·es"). Not an r, which colours the vowel ("var·y" is "va·ry"), nor the t, c or
 // s of "-tion", "-cial", "-sion", which begins the next syllable's sound.
@@ -174,7 +182,8 @@ int breakBetween(std::string_view letters, int from, int to, const BreakHints& h
     if (closed)
         if (const std::optional<int> kept = closedBreak(letters, from, to)) return *kept;
     for (int at = std::max(from, 1); at <= to; ++at)
-        if (hints.patterns.after(static_cast<std::size_t>(at - 1))) return at;
+        if (hints.patterns.after(static_cast<std::size_t>(at - 1)) && !partsPhAfterConsonant(letters, at))
+            return at;
     for (int at = from; at <= to; ++at) {
         const std::string_view onset =
             letters.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(to - at));

@@ -232,6 +232,9 @@ int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view su
     const bool native = isNativeSuffix(suffix);
     // The e of "centre", "metre" said before its r: "cen·tral".
     const bool reSpelt = last == 'r' && !isVowelLetter(vowel);
+    // The consonant before the l of a syllabic le begins its syllable: "bus·tling", "fon·dler", "bris·tly".
+    if (syllabicL && vowel != 'l' && vowel != 'r' && m_lexicon.contains(std::string(stem) + "e"))
+        return static_cast<int>(stem.size()) - (stem.ends_with("ckl") ? 1 : 2);
     if (suffix == "y" || syllabicL || reSpelt || (!native && (vowel == 'a' || softened))) return 0;
     const std::optional<LexiconEntry> known = m_lexicon.find(std::string(stem) + "e");
     if (!known || !saidAsStemAndSuffix(word.pronunciation, known->pronunciation, suffix)) return 0;

@@ -196,7 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AKnownWordInErWithY", "bindery", "bind·er·y", 3},
         Expected{"APrefixedKnownWordKeepsItsConsonantBeforeASuffix", "undoubtable", "un·doubt·a·ble", 4},
         Expected{"APrefixedKnownWordWithTheSuffixIsThatWord", "overmaster", "o·ver·mas·ter", 4},
-        Expected{"TheConsonantBeforeASyllabicLBeginsItsSyllable", "dwindlement", "dwin·dle·ment", 3}),
+        Expected{"TheConsonantBeforeASyllabicLBeginsItsSyllable", "dwindlement", "dwin·dle·ment", 3},
+        Expected{"AndBeforeTheSuffixThatDroppedItsE", "fondler", "fon·dler", 2},
+        Expected{"PhAfterAConsonantStaysWhole", "adelphous", "a·del·phous", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
