@@ -48,7 +48,7 @@ const ConsonantSuffix kConsonantSuffixes[] = {
     {"ly", {1}},      {"ment", {1}}, {"ments", {1}},     {"ful", {1}},         {"fully", {1, 1}},
     {"ness", {1}},    {"less", {1}}, {"lessly", {1, 1}}, {"lessness", {1, 1}}, {"fulness", {1, 1}},
     {"let", {1}},     {"ship", {1}}, {"hood", {1}},      {"dom", {1}},         {"some", {1, 0}},
-    {"wise", {1, 0}}, {"ward", {1}}, {"like", {1, 0}}};
+    {"wise", {1, 0}}, {"ward", {1}}, {"like", {1, 0}},   {"ry", {1}}};
 
 bool isConsonantSuffix(std::string_view letters)
 {
@@ -69,6 +69,9 @@ OfflineSplitter::consonantSuffixed(std::string_view letters) const
         const std::string_view head = letters.substr(0, letters.size() - suffix.letters.size());
         if (head.ends_with("ed") || (suffix.letters == "ly" && m_lexicon.contains(std::string(head) + "le")))
             return std::nullopt;
+        // "-ry" after a consonant ("bas·ket·ry", "chant·ry"); "-ery" is the suffix of "brav·er·y".
+        if (suffix.letters == "ry" && (isVowelLetter(head.back()) || head.back() == 'r' || head.size() < 5))
+            continue;
         if (m_lexicon.contains(head)) return SuffixedWord{head.size(), suffix.shares};
     }
     return std::nullopt;

@@ -198,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"APrefixedKnownWordWithTheSuffixIsThatWord", "overmaster", "o·ver·mas·ter", 4},
         Expected{"TheConsonantBeforeASyllabicLBeginsItsSyllable", "dwindlement", "dwin·dle·ment", 3},
         Expected{"AndBeforeTheSuffixThatDroppedItsE", "fondler", "fon·dler", 2},
-        Expected{"PhAfterAConsonantStaysWhole", "adelphous", "a·del·phous", 3}),
+        Expected{"PhAfterAConsonantStaysWhole", "adelphous", "a·del·phous", 3},
+        Expected{"RyAfterAKnownWordThatEndsInAConsonant", "ancientry", "an·cient·ry", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
