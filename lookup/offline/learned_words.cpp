@@ -1,5 +1,7 @@
 #include "lookup/offline/learned_words.h"
 
+#include "lookup/offline/syllable_breaks.h"
+
 #include "lookup/offline/lexicon_file.h"
 #include "lookup/offline/word_letters.h"
 
@@ -231,7 +233,17 @@ void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks)
             return;
         }
         breaks.insert(breaks.end(), form.inside.begin(), form.inside.end());
-        breaks.push_back(static_cast<int>(form.letters.size()));
+        // The consonants after the form that cannot begin a syllable stay with it ("an·al·lag·mat·ic"); a
+        // Greek chl, phl, ps or x may ("met·a·chlo·ral", "pan·psy·chism").
+        std::size_t end = form.letters.size();
+        std::size_t run = end;
+        while (run < letters.size() && !isVowelLetter(letters[run])) ++run;
+        const auto beginsASyllable = [](std::string_view onset) {
+            return isSyllableOnset(onset) || onset == "chl" || onset == "phl" || onset == "scl" ||
+                   onset == "ps" || onset == "x";
+        };
+        while (end < run && !beginsASyllable(letters.substr(end, run - end))) ++end;
+        breaks.push_back(static_cast<int>(end));
         return;
     }
 }

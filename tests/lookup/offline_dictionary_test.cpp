@@ -199,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"TheConsonantBeforeASyllabicLBeginsItsSyllable", "dwindlement", "dwin·dle·ment", 3},
         Expected{"AndBeforeTheSuffixThatDroppedItsE", "fondler", "fon·dler", 2},
         Expected{"PhAfterAConsonantStaysWhole", "adelphous", "a·del·phous", 3},
-        Expected{"RyAfterAKnownWordThatEndsInAConsonant", "ancientry", "an·cient·ry", 3}),
+        Expected{"RyAfterAKnownWordThatEndsInAConsonant", "ancientry", "an·cient·ry", 3},
+        Expected{"ConsonantsThatCannotBeginASyllableStayWithACombiningForm", "metallurgist",
+                 "met·al·lur·gist", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
