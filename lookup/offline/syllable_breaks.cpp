@@ -167,6 +167,8 @@ int breakBetween(std::string_view letters, int from, int to, const BreakHints& h
         const std::string_view pair = letters.substr(static_cast<std::size_t>(from), 2);
         // Between vowels, an s parts from the t, m, q or k after it ("ab·las·tem·ic", "a·bys·mal"), and n
         // from g ("an·ger", "fin·ger"; "sing·er" is a suffix's).
+        // The Greek "style" stays whole: "per·i·style", "au·to·styl·ic".
+        if (pair == "st" && letters.substr(static_cast<std::size_t>(to), 2) == "yl") return from;
         if (pair == "st" || pair == "sm" || pair == "sq" || pair == "sk" || pair == "ng") return from + 1;
         // So does an s from a c said as s ("ad·o·les·cent", "dis·ci·ple"; but "de·scend", "re·scind").
         const char next = letters[static_cast<std::size_t>(to)];

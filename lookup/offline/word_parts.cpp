@@ -360,17 +360,15 @@ bool OfflineSplitter::affixBeforeCompound(std::string_view letters, int compound
     return parts > 0 && parts < compoundAt;
 }
 
-// Where a first word that ends in a silent e meets a second that begins with a vowel, in a listed word said
-// as the two ("pine·ap·ple", "take·off", "there·in"), or a suffix that keeps the e ("like·a·ble",
+// Where a first word that ends in a silent e meets a second, in a listed word said as the two ("pine·ap·ple",
+// "take·off", "there·in", "grave·stone"), or a suffix that keeps the e ("like·a·ble",
 // "mile·age"): the letter after the e; 0 when there is none.
 int OfflineSplitter::silentEJoin(std::string_view letters, const SpokenSyllables& word) const
 {
     if (!word.inLexicon || word.pronunciation.empty()) return 0;
     for (std::size_t at = 3; at + 3 <= letters.size(); ++at) {
         // Not the French "eau" ("ju·neau").
-        if (letters[at] != 'e' || isVowelLetter(letters[at - 1]) || !isVowelLetter(letters[at + 1]) ||
-            letters.substr(at, 3) == "eau")
-            continue;
+        if (letters[at] != 'e' || isVowelLetter(letters[at - 1]) || letters.substr(at, 3) == "eau") continue;
         const std::string_view head = letters.substr(0, at + 1);
         const std::string_view rest = letters.substr(at + 1);
         const std::optional<LexiconEntry> first = m_lexicon.find(head);

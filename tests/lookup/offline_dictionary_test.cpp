@@ -201,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"PhAfterAConsonantStaysWhole", "adelphous", "a·del·phous", 3},
         Expected{"RyAfterAKnownWordThatEndsInAConsonant", "ancientry", "an·cient·ry", 3},
         Expected{"ConsonantsThatCannotBeginASyllableStayWithACombiningForm", "metallurgist",
-                 "met·al·lur·gist", 4}),
+                 "met·al·lur·gist", 4},
+        Expected{"ASilentEStaysWithTheFirstOfTwoWordsBeforeAConsonant", "gravestone", "grave·stone", 2},
+        Expected{"TheGreekStyleStaysWhole", "octostyle", "oc·to·style", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
