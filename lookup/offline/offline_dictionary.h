@@ -57,6 +57,7 @@ private:
     std::vector<int> workOutBreaks(const std::string& letters, std::vector<VowelGroup>& groups,
                                    SpokenSyllables& syllables) const;
     int silentEJoin(std::string_view letters, const SpokenSyllables& word) const;
+    std::optional<LexiconEntry> headWord(std::string_view head) const;
     std::optional<LexiconEntry> wordWithSilentE(std::string_view letters) const;
     void layOutShares(std::string_view letters, std::vector<VowelGroup>& groups,
                       SpokenSyllables& syllables) const;

@@ -72,9 +72,18 @@ OfflineSplitter::consonantSuffixed(std::string_view letters) const
         // "-ry" after a consonant ("bas·ket·ry", "chant·ry"); "-ery" is the suffix of "brav·er·y".
         if (suffix.letters == "ry" && (isVowelLetter(head.back()) || head.back() == 'r' || head.size() < 5))
             continue;
-        if (m_lexicon.contains(head)) return SuffixedWord{head.size(), suffix.shares};
+        if (headWord(head)) return SuffixedWord{head.size(), suffix.shares};
     }
     return std::nullopt;
+}
+
+// The lexicon's entry for the word a suffix was added to: the word itself, or one whose y the suffix made an
+// i ("love·li·ness" is "lovely" with "ness").
+std::optional<LexiconEntry> OfflineSplitter::headWord(std::string_view head) const
+{
+    if (std::optional<LexiconEntry> entry = m_lexicon.find(head)) return entry;
+    if (head.back() != 'i') return std::nullopt;
+    return m_lexicon.find(std::string(head.substr(0, head.size() - 1)) + "y");
 }
 
 // Two words the lexicon knows, the second beginning with a consonant ("wire·worm"; the shorter first word
@@ -98,7 +107,7 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
     };
     if (const std::optional<SuffixedWord> suffixed = consonantSuffixed(letters)) {
         const std::string_view head = letters.substr(0, suffixed->headLength);
-        const std::optional<LexiconEntry> first = m_lexicon.find(head);
+        const std::optional<LexiconEntry> first = headWord(head);
         if (first && !entryShares(*first, head).empty())
             return joined(*first, head,
                           std::accumulate(suffixed->suffixShares.begin(), suffixed->suffixShares.end(), 0),
