@@ -75,14 +75,18 @@ std::string tsvField(std::string_view field)
     return out;
 }
 
-std::string jsonString(std::string_view text)
+std::string jsonControl(unsigned char c)
 {
-    const auto control = [](unsigned char c) {
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-        return std::string(escaped);
-    };
-    return '"' + backslashEscaped(text, control) + '"';
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+    return escaped;
+}
+
+void appendJsonString(std::string& out, std::string_view text)
+{
+    out += '"';
+    appendBackslashEscaped(out, text, jsonControl);
+    out += '"';
 }
 
 template <class Field>
@@ -96,19 +100,43 @@ std::string line(const Fields& values, char separator, const char* lineEnd, Fiel
     return out + lineEnd;
 }
 
-std::string jsonRecord(const WordOutcome& outcome)
+// One record, written into `out`: a run writes a million of these, so nothing is built twice.
+void appendJsonRecord(std::string& out, const WordOutcome& outcome)
 {
-    std::string out = "  {\"word\": " + jsonString(outcome.word);
-    out += ", \"split\": " + (outcome.syllables ? jsonString(outcome.syllables->split) : "null");
-    out += ", \"syllables\": " + (outcome.syllables ? std::to_string(outcome.syllables->count) : "null");
-    out += ", \"status\": " + jsonString(statusName(outcome.status));
-    out += ", \"reason\": " + jsonString(outcome.status == WordStatus::Failed ? outcome.reason : "");
     const std::optional<Syllables>& found = outcome.syllables;
-    out += ", \"pieces\": " + (found ? std::to_string(found->pieces) : "null");
-    out += ", \"stress\": " + (found && found->stress ? std::to_string(*found->stress) : "null");
-    const bool pronounced = found && !found->pronunciation.empty();
-    out += ", \"pronunciation\": " + (pronounced ? jsonString(found->pronunciation) : "null");
-    return out + ", \"source\": " + (found ? jsonString(sourceName(found->source)) : "null") + "}";
+    const auto number = [&](std::optional<int> value) {
+        if (value) {
+            out += std::to_string(*value);
+        } else {
+            out += "null";
+        }
+    };
+    const auto text = [&](bool present, std::string_view value) {
+        if (present) {
+            appendJsonString(out, value);
+        } else {
+            out += "null";
+        }
+    };
+    out += "  {\"word\": ";
+    appendJsonString(out, outcome.word);
+    out += ", \"split\": ";
+    text(found.has_value(), found ? std::string_view(found->split) : std::string_view());
+    out += ", \"syllables\": ";
+    number(found ? std::optional(found->count) : std::nullopt);
+    out += ", \"status\": ";
+    appendJsonString(out, statusName(outcome.status));
+    out += ", \"reason\": ";
+    appendJsonString(out, outcome.status == WordStatus::Failed ? std::string_view(outcome.reason) : "");
+    out += ", \"pieces\": ";
+    number(found ? std::optional(found->pieces) : std::nullopt);
+    out += ", \"stress\": ";
+    number(found ? found->stress : std::nullopt);
+    out += ", \"pronunciation\": ";
+    text(found && !found->pronunciation.empty(), found ? std::string_view(found->pronunciation) : "");
+    out += ", \"source\": ";
+    text(found.has_value(), found ? sourceName(found->source) : "");
+    out += '}';
 }
 
 } // namespace
@@ -129,9 +157,11 @@ std::string RecordWriter::record(const WordOutcome& outcome)
 {
     if (m_format == OutputFormat::Csv) return line(fields(outcome), ',', "\r\n", csvField);
     if (m_format == OutputFormat::Tsv) return line(fields(outcome), '\t', "\n", tsvField);
-    const std::string separator = m_first ? "\n" : ",\n";
+    std::string out = m_first ? "\n" : ",\n";
+    out.reserve(256);
     m_first = false;
-    return separator + jsonRecord(outcome);
+    appendJsonRecord(out, outcome);
+    return out;
 }
 
 std::string RecordWriter::footer() const

@@ -4,13 +4,13 @@
 
 namespace kestrova {
 
-std::string backslashEscaped(std::string_view text, ControlEscape control)
+void appendBackslashEscaped(std::string& out, std::string_view text, ControlEscape control)
 {
     const auto plain = [](unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; };
-    if (std::all_of(text.begin(), text.end(), plain))
-        return std::string(text); // most text has nothing to escape
-    std::string out;
-    out.reserve(text.size());
+    if (std::all_of(text.begin(), text.end(), plain)) {
+        out += text; // most text has nothing to escape
+        return;
+    }
     for (unsigned char c : text) {
         switch (c) {
         case '"':
@@ -36,6 +36,13 @@ std::string backslashEscaped(std::string_view text, ControlEscape control)
             }
         }
     }
+}
+
+std::string backslashEscaped(std::string_view text, ControlEscape control)
+{
+    std::string out;
+    out.reserve(text.size());
+    appendBackslashEscaped(out, text, control);
     return out;
 }
 

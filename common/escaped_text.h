@@ -10,5 +10,7 @@ namespace kestrova {
 using ControlEscape = std::string (*)(unsigned char control);
 
 std::string backslashEscaped(std::string_view text, ControlEscape control);
+// The same, added to the end of `out`.
+void appendBackslashEscaped(std::string& out, std::string_view text, ControlEscape control);
 
 } // namespace kestrova

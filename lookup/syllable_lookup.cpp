@@ -76,7 +76,7 @@ private:
         Request request;
         request.word = word;
         if (const auto known = m_remembered.find(word); known != m_remembered.end()) {
-            *request.answer = known->second;
+            request.answer = known->second;
             return request;
         }
         for (const Request& asked : m_requests) {
@@ -109,14 +109,15 @@ private:
             m_remembered.erase(m_order.front());
             m_order.pop_front();
         }
-        m_remembered.emplace(done.word, **done.answer);
+        m_remembered.emplace(done.word, done.answer);
         m_order.push_back(done.word);
     }
 
     Dictionary& m_dictionary;
     int m_size;
     int m_first = 0;
-    std::unordered_map<std::string, DictionaryAnswer> m_remembered;
+    std::unordered_map<std::string, std::shared_ptr<std::optional<DictionaryAnswer>>>
+        m_remembered;                // shared, not copied
     std::deque<std::string> m_order; // the remembered words, oldest first
     std::deque<Request> m_requests;
 };
