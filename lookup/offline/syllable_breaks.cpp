@@ -209,10 +209,14 @@ bool isSyllableOnset(std::string_view consonants)
 std::vector<int> syllableBreaks(std::string_view letters, const std::vector<VowelGroup>& groups,
                                 const std::vector<int>& shares, const BreakHints& hints)
 {
+    // Room for the usual nuclei and breaks, in one allocation each.
     std::vector<Nucleus> nuclei;
+    nuclei.reserve(3 * groups.size());
     std::vector<int> silentEnds;
+    silentEnds.reserve(3 * groups.size());
     findNuclei(letters, groups, shares, nuclei, silentEnds);
     std::vector<int> breaks;
+    breaks.reserve(nuclei.size());
     for (std::size_t i = 1; i < nuclei.size(); ++i) {
         const int from = std::max(nuclei[i - 1].end, silentEnds[i]);
         const int to = nuclei[i].begin;

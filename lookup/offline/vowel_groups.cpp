@@ -83,6 +83,7 @@ std::vector<VowelGroup> vowelGroups(std::string_view w, YAfterConsonant y)
 {
     const bool everyY = y == YAfterConsonant::Vowel;
     std::vector<VowelGroup> groups;
+    groups.reserve(w.size() / 2 + 1); // at most one group in two letters, and one allocation
     std::size_t i = 0;
     while (i < w.size()) {
         if (!startsGroup(w, i, everyY)) {
