@@ -149,6 +149,18 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
     return 0;
 }
 
+// Where "-ic" meets an r that a stressed short vowel before it keeps: "al·le·gor·ic", "bu·tyr·ic" (not a u:
+// "sul·fu·ric"); 0 when there is none.
+int rBeforeIcAt(std::string_view letters)
+{
+    const std::size_t ending = endsWith(letters, "ics") ? 3 : endsWith(letters, "ic") ? 2 : 0;
+    if (ending == 0 || letters.size() < ending + 4) return 0;
+    const std::size_t r = letters.size() - ending - 1;
+    const char vowel = letters[r - 1];
+    const bool single = isVowelLetter(vowel) && vowel != 'u' && !isVowelLetter(letters[r - 2]);
+    return letters[r] == 'r' && single ? static_cast<int>(r) + 1 : 0;
+}
+
 // Where a Greek root that begins with s and a consonant ends a word the lexicon lacks, after a combining
 // vowel: "chro·ma·scope", "ac·tin·o·stome", "ther·mo·stat"; 0 when there is none.
 int finalRootAt(std::string_view letters)

@@ -20,6 +20,9 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
 std::uint32_t secondaryStress(std::string_view letters, const std::vector<int>& breaks);
 std::uint32_t firstOfALongWord(std::string_view letters, const std::vector<int>& breaks);
 
+// Where "-ic" meets an r that a stressed short vowel before it keeps ("al·le·gor·ic"); 0 when there is none.
+int rBeforeIcAt(std::string_view letters);
+
 // Breaks that learned words' parts fix: after a combining form at the start, before a Greek root at the
 // end, inside the cluster after a stressed vowel. 0 (or nothing added) when there is none.
 void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks);

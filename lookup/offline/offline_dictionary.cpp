@@ -292,6 +292,7 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
         if (const int cluster = stressedClusterBreak(letters); cluster > 0)
             hints.boundaries.push_back(cluster);
         if (const int root = finalRootAt(letters); root > 0) hints.boundaries.push_back(root);
+        if (const int r = rBeforeIcAt(letters); r > 0) hints.boundaries.push_back(r);
     }
     if (const int prefix = prefixEnd(letters, syllables); prefix > 0) hints.boundaries.push_back(prefix);
     hints.closed = syllables.closed;

@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "met·al·lur·gist", 4},
         Expected{"ASilentEStaysWithTheFirstOfTwoWordsBeforeAConsonant", "gravestone", "grave·stone", 2},
         Expected{"TheGreekStyleStaysWhole", "octostyle", "oc·to·style", 3},
-        Expected{"AKnownWordInYWithItsYAnIBeforeAConsonantSuffix", "loveliness", "love·li·ness", 3}),
+        Expected{"AKnownWordInYWithItsYAnIBeforeAConsonantSuffix", "loveliness", "love·li·ness", 3},
+        Expected{"AStressedShortVowelKeepsTheRBeforeIc", "camphoric", "cam·phor·ic", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
