@@ -295,6 +295,7 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
         if (const int r = rBeforeIcAt(letters); r > 0) hints.boundaries.push_back(r);
     }
     if (const int prefix = prefixEnd(letters, syllables); prefix > 0) hints.boundaries.push_back(prefix);
+    if (const int ion = ionBeforeSuffixAt(letters); ion > 0) hints.boundaries.push_back(ion);
     hints.closed = syllables.closed;
     hints.stressKnown = syllables.inLexicon;
     return hints;

@@ -126,4 +126,16 @@ bool isWeakEnding(std::string_view stem, std::string_view suffix)
     return (!isVowelLetter(before) || before == 'i') && vowelGroups(stem).size() >= 2;
 }
 
+// Where "-ion" meets a suffix that begins with a vowel: it keeps its n ("dic·tion·a·ry", "ad·di·tion·al",
+// "mis·sion·ar·ies"); 0 when the word has no such ending.
+int ionBeforeSuffixAt(std::string_view letters)
+{
+    static constexpr std::string_view kEndings[] = {"ionary",  "ionaries", "ional",  "ionally", "ionist",
+                                                    "ionists", "ionism",   "ionate", "ioner",   "ioners",
+                                                    "ionable", "ioned",    "ioning"};
+    for (std::string_view ending : kEndings)
+        if (endsWith(letters, ending)) return static_cast<int>(letters.size() - ending.size()) + 3;
+    return 0;
+}
+
 } // namespace kestrova

@@ -25,4 +25,7 @@ bool saidAsStemAndSuffix(std::string_view word, std::string_view stem, std::stri
 // A weak -ate or -ize with a native suffix in a word the lexicon lacks ("an·nu·la·ted").
 bool isWeakEnding(std::string_view stem, std::string_view suffix);
 
+// Where "-ion" meets a suffix that begins with a vowel ("dic·tion·a·ry"); 0 when there is none.
+int ionBeforeSuffixAt(std::string_view letters);
+
 } // namespace kestrova

@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ASilentEStaysWithTheFirstOfTwoWordsBeforeAConsonant", "gravestone", "grave·stone", 2},
         Expected{"TheGreekStyleStaysWhole", "octostyle", "oc·to·style", 3},
         Expected{"AKnownWordInYWithItsYAnIBeforeAConsonantSuffix", "loveliness", "love·li·ness", 3},
-        Expected{"AStressedShortVowelKeepsTheRBeforeIc", "camphoric", "cam·phor·ic", 3}),
+        Expected{"AStressedShortVowelKeepsTheRBeforeIc", "camphoric", "cam·phor·ic", 3},
+        Expected{"IonKeepsItsNBeforeAVowelSuffix", "dictionary", "dic·tion·a·ry", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
