@@ -181,12 +181,15 @@ int finalRootAt(std::string_view letters)
 // not.
 std::uint32_t secondaryStress(std::string_view letters, const std::vector<int>& breaks)
 {
-    static constexpr std::string_view kPenultStressed[] = {"ation", "ic",     "ics",  "itis",
-                                                           "osis",  "icious", "ution"};
-    const bool stressedPenult =
-        std::any_of(std::begin(kPenultStressed), std::end(kPenultStressed),
-                    [&](std::string_view ending) { return endsWith(letters, ending); });
-    if (!stressedPenult || breaks.size() < 3) return 0;
+    static constexpr std::string_view kPenultStressed[] = {"ation",  "ic",    "ics",    "itis",  "osis",
+                                                           "icious", "ution", "aceous", "acious"};
+    const auto ending = std::find_if(std::begin(kPenultStressed), std::end(kPenultStressed),
+                                     [&](std::string_view e) { return endsWith(letters, e); });
+    if (ending == std::end(kPenultStressed) || breaks.size() < 3) return 0;
+    // The a of "-aceous", "-acious" after a vowel is a syllable of its own: "me·li·a·ceous".
+    if (ending->starts_with("ac") && letters.size() > ending->size() &&
+        isVowelLetter(letters[letters.size() - ending->size() - 1]))
+        return 0;
     const std::size_t k = breaks.size() - 3; // the syllable whose end is this break
     const auto end = static_cast<std::size_t>(breaks[k]);
     const char vowel = letters[end - 1];

@@ -253,8 +253,9 @@ int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view su
     if (softened) return static_cast<int>(stem.size()) - 1;
     // The ending is weak when the word's stress falls before it: "ro·ta·ted", but "de·bat·ed".
     const bool unstressed = word.stress > 0 ? word.stress < known->syllables : vowelGroups(stem).size() >= 3;
-    const bool weakEnding =
-        native && unstressed && (stem.ends_with("at") || stem.ends_with("iz") || stem.ends_with("ut"));
+    // So does -ize before -able: "civ·i·li·za·ble".
+    const bool weakEnding = unstressed && ((native && (stem.ends_with("at") || stem.ends_with("ut"))) ||
+                                           ((native || suffix.starts_with("ab")) && stem.ends_with("iz")));
     return static_cast<int>(stem.size()) - (weakEnding ? 1 : 0);
 }
 

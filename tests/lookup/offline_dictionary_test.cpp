@@ -206,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"TheGreekStyleStaysWhole", "octostyle", "oc·to·style", 3},
         Expected{"AKnownWordInYWithItsYAnIBeforeAConsonantSuffix", "loveliness", "love·li·ness", 3},
         Expected{"AStressedShortVowelKeepsTheRBeforeIc", "camphoric", "cam·phor·ic", 3},
-        Expected{"IonKeepsItsNBeforeAVowelSuffix", "dictionary", "dic·tion·a·ry", 4}),
+        Expected{"IonKeepsItsNBeforeAVowelSuffix", "dictionary", "dic·tion·a·ry", 4},
+        Expected{"TheWeakIzeGivesAbleItsConsonant", "civilizable", "civ·i·li·za·ble", 5},
+        Expected{"AceousPutsASecondaryStressTwoSyllablesBefore", "saponaceous", "sap·o·na·ceous", 4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
