@@ -183,6 +183,10 @@ int breakBetween(std::string_view letters, int from, int to, const BreakHints& h
     }
     if (closed)
         if (const std::optional<int> kept = closedBreak(letters, from, to)) return *kept;
+    // No syllable begins with ck: "hack·ee", "pick·eer" (but "ac·knowl·edge").
+    if (to - from >= 2 && letters.substr(static_cast<std::size_t>(to - 2), 2) == "ck" &&
+        hints.patterns.after(static_cast<std::size_t>(to - 2)))
+        return to;
     for (int at = std::max(from, 1); at <= to; ++at)
         if (hints.patterns.after(static_cast<std::size_t>(at - 1)) && !partsPhAfterConsonant(letters, at))
             return at;
