@@ -122,6 +122,8 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
             m_lexicon.contains(letters.substr(0, at - 1)) && m_lexicon.contains(letters.substr(at - 1)))
             continue;
         const std::string_view rest = letters.substr(at);
+        // A c and h are one sound: "mer·chant", not "merc" and "hant".
+        if (letters[at - 1] == 'c' && letters[at] == 'h') continue;
         // "-edness" says its e ("a·maz·ed·ness"), which "amazed" does not.
         if (letters.substr(0, at).ends_with("ed") && isConsonantSuffix(rest)) continue;
         // "-ometer" is a learned ending, not "meter": "op·tom·e·ter".
