@@ -174,6 +174,8 @@ int breakBetween(std::string_view letters, int from, int to, const BreakHints& h
         const char next = letters[static_cast<std::size_t>(to)];
         const bool prefixed = from == 2 && (letters.starts_with("de") || letters.starts_with("re"));
         if (pair == "sc" && (next == 'e' || next == 'i' || next == 'y') && !prefixed) return from + 1;
+        // A stressed short vowel keeps the s of sp: "des·pot", "whis·per".
+        if ((pair == "sp" || pair == "sc") && closed) return from + 1;
     }
     if (to - from == 3) {
         // So does the s of str ("dis·trict", "mis·tress"); tch stays with the vowel before ("kitch·en").
