@@ -155,6 +155,19 @@ std::optional<int> syllabicLBreak(std::string_view letters, int from, int to, co
     return to - 2;
 }
 
+// Whether the stressed short vowel of a listed word keeps the stop of a stop and l or r after it, as
+// dictionaries divide "rep·li·ca", "sac·ra·ment", "dip·lo·mat": not after a vowel pair ("bu·reau·cra·cy"),
+// nor before a final syllable of one vowel ("ca·dre", "no·bly").
+bool keepsStopBeforeLiquid(std::string_view letters, int from, int to, const BreakHints& hints)
+{
+    const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
+    const bool stopAndLiquid = std::string_view("pbtdcgf").find(at(from)) != std::string_view::npos &&
+                               (at(from + 1) == 'l' || at(from + 1) == 'r');
+    const bool oneVowelBefore = from >= 2 && !isVowelLetter(at(from - 2));
+    const bool longerEnding = static_cast<int>(letters.size()) - to >= 2;
+    return hints.stressKnown && stopAndLiquid && oneVowelBefore && longerEnding;
+}
+
 // The break between two nuclei: where two words or a suffix meet, else after the consonant a stressed short
 // vowel keeps (`closed`), else the patterns' choice, else the longest onset that parts no pair.
 int breakBetween(std::string_view letters, int from, int to, const BreakHints& hints, bool closed)
@@ -176,6 +189,7 @@ int breakBetween(std::string_view letters, int from, int to, const BreakHints& h
         if (pair == "sc" && (next == 'e' || next == 'i' || next == 'y') && !prefixed) return from + 1;
         // A stressed short vowel keeps the s of sp: "des·pot", "whis·per".
         if ((pair == "sp" || pair == "sc") && closed) return from + 1;
+        if (closed && keepsStopBeforeLiquid(letters, from, to, hints)) return from + 1;
     }
     if (to - from == 3) {
         // So does the s of str ("dis·trict", "mis·tress"); tch stays with the vowel before ("kitch·en").

@@ -211,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AceousPutsASecondaryStressTwoSyllablesBefore", "saponaceous", "sap·o·na·ceous", 4},
         Expected{"NoSyllableBeginsWithCk", "pickeer", "pick·eer", 2},
         Expected{"NoTwoWordsMeetInsideCh", "merchantman", "mer·chant·man", 3},
-        Expected{"AStressedShortVowelKeepsTheSOfSp", "gospel", "gos·pel", 2}),
+        Expected{"AStressedShortVowelKeepsTheSOfSp", "gospel", "gos·pel", 2},
+        Expected{"AStressedShortVowelKeepsTheStopBeforeLOrR", "replica", "rep·li·ca", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
