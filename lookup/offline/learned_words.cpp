@@ -1,8 +1,7 @@
 #include "lookup/offline/learned_words.h"
 
-#include "lookup/offline/syllable_breaks.h"
-
 #include "lookup/offline/lexicon_file.h"
+#include "lookup/offline/syllable_breaks.h"
 #include "lookup/offline/word_letters.h"
 
 #include <algorithm>

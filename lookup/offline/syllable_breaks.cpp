@@ -178,16 +178,17 @@ int breakBetween(std::string_view letters, int from, int to, const BreakHints& h
     if (const std::optional<int> le = syllabicLBreak(letters, from, to, hints)) return *le;
     if (to - from == 2) {
         const std::string_view pair = letters.substr(static_cast<std::size_t>(from), 2);
-        // Between vowels, an s parts from the t, m, q or k after it ("ab·las·tem·ic", "a·bys·mal"), and n
-        // from g ("an·ger", "fin·ger"; "sing·er" is a suffix's).
         // The Greek "style" stays whole: "per·i·style", "au·to·styl·ic".
         if (pair == "st" && letters.substr(static_cast<std::size_t>(to), 2) == "yl") return from;
+        // Between vowels, an s parts from the t, m, q or k after it ("ab·las·tem·ic", "a·bys·mal"), and n
+        // from g ("an·ger", "fin·ger"; "sing·er" is a suffix's).
         if (pair == "st" || pair == "sm" || pair == "sq" || pair == "sk" || pair == "ng") return from + 1;
         // So does an s from a c said as s ("ad·o·les·cent", "dis·ci·ple"; but "de·scend", "re·scind").
         const char next = letters[static_cast<std::size_t>(to)];
         const bool prefixed = from == 2 && (letters.starts_with("de") || letters.starts_with("re"));
         if (pair == "sc" && (next == 'e' || next == 'i' || next == 'y') && !prefixed) return from + 1;
-        // A stressed short vowel keeps the s of sp: "des·pot", "whis·per".
+        // A stressed short vowel keeps the s of sp and sc ("des·pot", "mas·cot"), and the stop of a stop and
+        // l or r in a listed word.
         if ((pair == "sp" || pair == "sc") && closed) return from + 1;
         if (closed && keepsStopBeforeLiquid(letters, from, to, hints)) return from + 1;
     }

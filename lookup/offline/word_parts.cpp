@@ -140,20 +140,23 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
     return std::nullopt;
 }
 
+namespace {
+
+// The suffixes after which a prefix and a word the lexicon knows keep their consonant as the word would.
+bool keepsPrefixedStem(std::string_view suffix)
+{
+    for (std::string_view kept : {"er", "ers", "able", "ably", "ance", "ing", "ings", "ed", "ee", "ees"})
+        if (suffix == kept) return true;
+    return false;
+}
+
+} // namespace
+
 // Where a suffix that begins with a vowel meets the word it was added to, when that word ends in a
 // consonant and the lexicon knows it (or it with its e dropped): the consonant stays with it, as
 // dictionaries divide "mull·er", "rid·ing", "want·ed". Not after a doubled consonant that the suffix
 // doubled ("club·ber"), nor where the dropped e softened a c or g or made a syllable with l ("cot·ta·ger",
 // "baf·fler"). 0 when there is none.
-namespace {
-bool keepsPrefixedStem(std::string_view suffix)
-{
-    for (std::string_view s : {"er", "ers", "able", "ably", "ance", "ing", "ings", "ed", "ee", "ees"})
-        if (suffix == s) return true;
-    return false;
-}
-} // namespace
-
 int OfflineSplitter::suffixAt(std::string_view letters, const SpokenSyllables& word) const
 {
     static constexpr std::string_view kSuffixes[] = {
@@ -173,7 +176,7 @@ int OfflineSplitter::suffixAt(std::string_view letters, const SpokenSyllables& w
             if (const std::optional<LexiconEntry> known = m_lexicon.find(stem))
                 if (saidAsStemAndSuffix(word.pronunciation, known->pronunciation, suffix))
                     return static_cast<int>(stem.size());
-        // A prefix and a word the suffix was added to: "un·doubt·a·ble", "re·guard·ant" (but "o·ver·mas·ter"
+        // A prefix and a word the suffix was added to: "un·doubt·a·ble", "un·tempt·er" (but "o·ver·mas·ter"
         // is "master" after the prefix).
         if (!word.inLexicon && keepsPrefixedStem(suffix))
             if (const int prefix = prefixedWord(stem);
@@ -187,7 +190,7 @@ int OfflineSplitter::suffixAt(std::string_view letters, const SpokenSyllables& w
     return 0;
 }
 
-// Where a prefix ends that a word the lexicon knows of four letters or more follows ("un·doubt", "re·guard");
+// Where a prefix ends that a word the lexicon knows of four letters or more follows ("un·doubt", "un·tempt");
 // 0 when there is none.
 int OfflineSplitter::prefixedWord(std::string_view letters) const
 {
