@@ -54,6 +54,35 @@ bool twoLightSyllablesAfter(std::string_view rest)
 // "-edness" after any consonant ("a·maz·ed·ly"), the e of "-ness", "-less" and "-ment", and that of "-ble"
 // before them ("al·ter·a·ble·ness"); silent: another e before a suffix that begins with a consonant
 // ("ab·ster·sive·ness"); said apart: the two vowels of some learned endings, and of "zoo-".
+namespace {
+
+// Pairs that stay one vowel after a prefix: "ex·traught", "hy·droid", "ma·crou·ra".
+bool isVowelPair(std::string_view pair)
+{
+    return pair == "au" || pair == "oi" || pair == "ou";
+}
+
+// A prefix that ends in a vowel is a syllable apart from the vowel after it: "an·ti·al·bu·mid",
+// "ar·chi·e·pis·co·pal", "ther·mo·e·lec·tric".
+void sayPrefixApart(std::string_view letters, const std::vector<VowelGroup>& groups,
+                    std::vector<GroupCounts>& odds)
+{
+    static constexpr std::string_view kPrefixes[] = {
+        "anti",  "semi",  "multi",  "archi", "demi",  "hemi",  "peri",  "intra",   "extra", "ultra",
+        "supra", "infra", "contra", "retro", "micro", "macro", "proto", "electro", "hydro", "thermo"};
+    for (std::string_view prefix : kPrefixes) {
+        const std::size_t end = prefix.size();
+        if (!letters.starts_with(prefix) || letters.size() <= end + 2 || !isVowelLetter(letters[end]) ||
+            isVowelPair(letters.substr(end - 1, 2)))
+            continue;
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            if (groups[i].begin + 1 == static_cast<int>(end) && groups[i].end - groups[i].begin == 2)
+                odds[i] = GroupCounts{0.0, 0.0, 1.0};
+    }
+}
+
+} // namespace
+
 void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup>& groups,
                           std::vector<GroupCounts>& odds)
 {
@@ -66,6 +95,7 @@ void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup
                 odds[i][static_cast<std::size_t>(syllables)] = 1.0;
             }
     };
+    sayPrefixApart(letters, groups, odds);
     // The Greek "zoo-" is two syllables: "zo·o·phyte", "zo·og·ra·phy".
     if (letters.starts_with("zoo") && letters.size() > 5 && !isVowelLetter(letters[3]))
         odds[0] = GroupCounts{0.0, 0.0, 1.0};

@@ -212,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"NoSyllableBeginsWithCk", "pickeer", "pick·eer", 2},
         Expected{"NoTwoWordsMeetInsideCh", "merchantman", "mer·chant·man", 3},
         Expected{"AStressedShortVowelKeepsTheSOfSp", "gospel", "gos·pel", 2},
-        Expected{"AStressedShortVowelKeepsTheStopBeforeLOrR", "replica", "rep·li·ca", 3}),
+        Expected{"AStressedShortVowelKeepsTheStopBeforeLOrR", "replica", "rep·li·ca", 3},
+        Expected{"APrefixThatEndsInAVowelIsASyllableApart", "archiepiscopal", "ar·chi·e·pis·co·pal", 6}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfflineDictionary, AWordWithoutALetterHasNoHeadword)
