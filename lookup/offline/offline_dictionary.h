@@ -58,6 +58,7 @@ private:
                                    SpokenSyllables& syllables) const;
     int silentEJoin(std::string_view letters, const SpokenSyllables& word) const;
     std::optional<LexiconEntry> headWord(std::string_view head) const;
+    bool saysItsFinalE(std::string_view letters, const LexiconEntry& entry) const;
     std::optional<LexiconEntry> wordWithSilentE(std::string_view letters) const;
     void layOutShares(std::string_view letters, std::vector<VowelGroup>& groups,
                       SpokenSyllables& syllables) const;

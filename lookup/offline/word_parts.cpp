@@ -86,6 +86,17 @@ std::optional<LexiconEntry> OfflineSplitter::headWord(std::string_view head) con
     return m_lexicon.find(std::string(head.substr(0, head.size() - 1)) + "y");
 }
 
+// Whether a listed word ends in a consonant and an e it says, as a foreign name does ("bene", "rine"): no
+// English word ends with it ("stil·bene", "ac·a·rine").
+bool OfflineSplitter::saysItsFinalE(std::string_view letters, const LexiconEntry& entry) const
+{
+    // A syllabic le and an r-coloured vowel before re are English: "a·ble", "fire".
+    const char before = letters.size() >= 2 ? letters[letters.size() - 2] : 'a';
+    if (letters.back() != 'e' || isVowelLetter(before) || before == 'l' || before == 'r') return false;
+    const std::vector<int> shares = entryShares(entry, letters);
+    return !shares.empty() && shares.back() > 0;
+}
+
 // Two words the lexicon knows, the second beginning with a consonant ("wire·worm"; the shorter first word
 // first: "over·tread", not "overt·read"); or one with a suffix that begins with a consonant ("scheme·ful",
 // "an·tique·ly"), which keeps the word's syllables as they are.
@@ -133,7 +144,7 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         if (!m_lexicon.contains(letters.substr(0, at)) || !m_lexicon.contains(rest)) continue;
         const std::optional<LexiconEntry> first = m_lexicon.find(letters.substr(0, at));
         const std::optional<LexiconEntry> second = m_lexicon.find(rest);
-        if (!first || !second) continue;
+        if (!first || !second || saysItsFinalE(rest, *second)) continue;
         return joined(*first, letters.substr(0, at), second->syllables, spokenShares(*second, rest),
                       second->closed);
     }
@@ -303,7 +314,7 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
 {
     const auto known = [&](std::string_view word) {
         const std::optional<LexiconEntry> entry = m_lexicon.find(word);
-        return entry && !entryShares(*entry, word).empty();
+        return entry && !entryShares(*entry, word).empty() && !saysItsFinalE(word, *entry);
     };
     static constexpr std::string_view kPrefixes[] = {
         "inter", "super", "under", "trans", "anti", "fore", "over", "post", "semi",
