@@ -2,13 +2,16 @@
 // its count is right (all words, and those the lexicon lacks), how many splits hold a piece without a
 // vowel letter, how fast it splits on one core, and how long the lexicon takes to load. The same figures
 // for splitting by the hyphenation patterns alone, the offline dictionary before the lexicon, are printed
-// beside them; and how its splits agree with a real dictionary's divisions (gcide-dev.tsv).
+// beside them; how its splits agree with a real dictionary's divisions (gcide-dev.tsv); and how fast a
+// lookup run goes over the words the lexicon lacks with the helper threads that split ahead, against without.
 
 #include "common/build_info.h"
 #include "lookup/headword.h"
 #include "lookup/offline/lexicon_file.h"
 #include "lookup/offline/offline_dictionary.h"
 #include "lookup/offline/word_letters.h"
+#include "lookup/syllable_lookup.h"
+#include "tests/support/collecting_target.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -116,6 +119,7 @@ struct Divisions {
     double exact = 0, piecesMatchCount = 0, guessedCounts = 0;
     std::size_t words = 0, guessed = 0;
     double guessedPerSecond = 0; // splitting the words the lexicon lacks, one core
+    std::vector<std::string> guessedWords;
 };
 
 // How fast these words are split, one core.
@@ -157,7 +161,44 @@ Divisions divisions(const Splitter& split)
             share(guessedRight, guessed),
             words,
             guessed,
-            guessedWords.empty() ? 0.0 : wordsPerSecond(guessedWords, split)};
+            guessedWords.empty() ? 0.0 : wordsPerSecond(guessedWords, split),
+            guessedWords};
+}
+
+// A run's words, its rows collected.
+class RunOver final : public testing::CollectingTarget {
+public:
+    explicit RunOver(const std::vector<std::string>& words)
+        : CollectingTarget(static_cast<int>(words.size())), m_words(words)
+    {
+    }
+    std::string word(int index) const override { return m_words[static_cast<std::size_t>(index)]; }
+
+private:
+    const std::vector<std::string>& m_words;
+};
+
+class NoEvents final : public EventLoop {
+public:
+    void processPendingEvents() override {}
+    void waitForEvents(int) override {}
+};
+
+// How fast a lookup run answers these words from the offline dictionary, its lexicon already loaded.
+double runWordsPerSecond(const std::vector<std::string>& words, unsigned helpers)
+{
+    OfflineDictionary dictionary(KESTROVA_LEXICON, kHyphenPatternFile, helpers);
+    testing::SilentReporter reporter;
+    ErrorTrap trap(reporter, commandLocation("PushButton17_Click"));
+    NoEvents events;
+    const std::vector<std::string> none;
+    RunOver loading(none); // the first run loads the lexicon
+    SyllableLookup().run(trap, loading, dictionary, events);
+    RunOver target(words);
+    const auto start = std::chrono::steady_clock::now();
+    SyllableLookup().run(trap, target, dictionary, events);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return static_cast<double>(target.rows.size()) / seconds;
 }
 
 void BM_LexiconLoad(benchmark::State& state)
@@ -215,6 +256,14 @@ int main(int argc, char** argv)
     std::printf("%-44s %11.2f%%   (%zu words)\n", "count as gcide-dev's, words the lexicon lacks",
                 divided.guessedCounts, divided.guessed);
     std::printf("%-44s %12.0f\n", "words per second, gcide-dev words it lacks", divided.guessedPerSecond);
+    std::vector<std::string> runWords;
+    for (int times = 0; times < 4; ++times)
+        runWords.insert(runWords.end(), divided.guessedWords.begin(), divided.guessedWords.end());
+    const unsigned helpers = splitHelpersForThisMachine();
+    const double alone = runWordsPerSecond(runWords, 0);
+    const double helped = runWordsPerSecond(runWords, helpers);
+    std::printf("%-44s %12.0f %12.0f %7.2fx   (helper threads: %u, 0)\n",
+                "words per second, a run over those words", helped, alone, helped / alone, helpers);
     std::printf("lexicon: %.1f ms to load, %.2f MB\n", loadMs,
                 static_cast<double>(std::filesystem::file_size(KESTROVA_LEXICON)) / 1e6);
 }

@@ -23,6 +23,10 @@ public:
         }
         return m_dictionary.lookUp(word, std::move(answered));
     }
+    void expect(int count, const std::function<std::string(int index)>& wordAt) override
+    {
+        m_dictionary.expect(count, wordAt);
+    }
 
 private:
     const Corrections& m_corrections;

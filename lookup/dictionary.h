@@ -37,6 +37,10 @@ public:
     // (then the returned handle keeps the lookup going). Throws when the lookup cannot be started.
     [[nodiscard]] virtual std::unique_ptr<PendingAnswer> lookUp(const std::string& word,
                                                                 Answered answered) = 0;
+    // The words the run is about to ask for, wordAt(0) to wordAt(count - 1) in list order, so that a
+    // dictionary that answers from its own work can begin it on other cores. Only a hint: the run may ask
+    // for fewer words, or others. A count of 0: the run asks for no more.
+    virtual void expect(int /*count*/, const std::function<std::string(int index)>& /*wordAt*/) {}
 };
 
 } // namespace kestrova

@@ -18,6 +18,21 @@ constexpr int kWaitMilliseconds = 100;
 // often: a few milliseconds of work, so the window stays responsive without paying for every word.
 constexpr int kWordsPerYield = 256;
 
+// Tells the dictionary when the run asks for no more words, however it ends.
+class ExpectedWords {
+public:
+    ExpectedWords(Dictionary& dictionary, const LookupTarget& target, int count) : m_dictionary(dictionary)
+    {
+        m_dictionary.expect(count, [&target](int index) { return target.word(index); });
+    }
+    ~ExpectedWords() { m_dictionary.expect(0, {}); }
+    ExpectedWords(const ExpectedWords&) = delete;
+    ExpectedWords& operator=(const ExpectedWords&) = delete;
+
+private:
+    Dictionary& m_dictionary;
+};
+
 class RunGuard {
 public:
     explicit RunGuard(bool& running) : m_running(running) { m_running = true; }
@@ -230,6 +245,7 @@ LookupSummary SyllableLookup::run(ErrorTrap& trap, LookupTarget& target, Diction
 
     LookupRun run(trap, target, events);
     {
+        const ExpectedWords expected(dictionary, target, count);
         // The pages still loading stop when the window goes, before the closing box.
         RequestWindow requests(dictionary, wordsAhead);
         for (int index = 0; index < count; ++index) {

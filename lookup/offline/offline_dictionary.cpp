@@ -4,6 +4,7 @@
 #include "lookup/headword.h"
 #include "lookup/offline/learned_words.h"
 #include "lookup/offline/share_conventions.h"
+#include "lookup/offline/split_ahead.h"
 #include "lookup/offline/suffixes.h"
 #include "lookup/offline/syllable_breaks.h"
 #include "lookup/offline/word_letters.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <thread>
 
 namespace kestrova {
 
@@ -450,14 +452,46 @@ std::unique_ptr<PendingAnswer> OfflineDictionary::lookUp(const std::string& word
 {
     if (!m_loaded) {
         answered({std::nullopt, m_failure.value_or("the offline dictionary is not loaded")});
-    } else {
-        answered({m_loaded->splitter.split(word), std::nullopt});
+        return nullptr;
     }
+    if (m_ahead) {
+        if (std::optional<SplitAhead::Done> done = m_ahead->take(word)) {
+            answered({std::move(done->syllables), std::nullopt});
+            return nullptr;
+        }
+        // The list changed under the run, or a split failed: the rest of the run splits as it asks.
+        m_ahead.reset();
+    }
+    answered({m_loaded->splitter.split(word), std::nullopt});
     return nullptr;
 }
 
-OfflineDictionary::OfflineDictionary(std::string lexiconFile, std::string patternFile)
-    : m_lexiconFile(std::move(lexiconFile)), m_patternFile(std::move(patternFile))
+void OfflineDictionary::expect(int count, const std::function<std::string(int index)>& wordAt)
+{
+    // Starting the helpers costs more than splitting a short list.
+    constexpr int kFewestWordsAhead = 512;
+    m_ahead.reset();
+    if (!m_loaded || m_splitHelpers == 0 || count < kFewestWordsAhead) return;
+    std::vector<std::string> words;
+    words.reserve(static_cast<std::size_t>(count));
+    try {
+        for (int i = 0; i < count; ++i) words.push_back(wordAt(i));
+    } catch (...) {
+        return; // a word that cannot be read is reported at its turn; the run asks for each as it goes
+    }
+    m_ahead = std::make_unique<SplitAhead>(m_loaded->splitter, std::move(words), m_splitHelpers);
+}
+
+unsigned splitHelpersForThisMachine()
+{
+    constexpr unsigned kMostHelpers = 3;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores <= 1 ? 0 : std::min(cores - 1, kMostHelpers);
+}
+
+OfflineDictionary::OfflineDictionary(std::string lexiconFile, std::string patternFile, unsigned splitHelpers)
+    : m_lexiconFile(std::move(lexiconFile)), m_patternFile(std::move(patternFile)),
+      m_splitHelpers(splitHelpers)
 {
 }
 

@@ -86,9 +86,15 @@ private:
     const Hyphenator* m_patterns;
 };
 
+class SplitAhead;
+
+// Threads that split the words a run expects, besides the run's own: one a core but the run's, at most 3.
+unsigned splitHelpersForThisMachine();
+
 class OfflineDictionary final : public Dictionary {
 public:
-    OfflineDictionary(std::string lexiconFile, std::string patternFile);
+    OfflineDictionary(std::string lexiconFile, std::string patternFile,
+                      unsigned splitHelpers = splitHelpersForThisMachine());
     ~OfflineDictionary() override;
 
     // 104: the lexicon is loaded for the first run. When it cannot be, that is reported once and every
@@ -96,14 +102,18 @@ public:
     void prepare(ErrorTrap& trap) override;
     // Answers at once.
     std::unique_ptr<PendingAnswer> lookUp(const std::string& word, Answered answered) override;
+    // A long list is split ahead by the helpers, a short one as the run asks.
+    void expect(int count, const std::function<std::string(int index)>& wordAt) override;
 
 private:
     struct Loaded;
 
     std::string m_lexiconFile;
     std::string m_patternFile;
+    unsigned m_splitHelpers;
     std::unique_ptr<const Loaded> m_loaded;
     std::optional<std::string> m_failure;
+    std::unique_ptr<SplitAhead> m_ahead; // after the lexicon it reads: it goes first
 };
 
 } // namespace kestrova
