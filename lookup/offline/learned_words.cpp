@@ -112,8 +112,9 @@ void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup
         const bool syllabicL = before == 'l' && !isVowelLetter(letters[letters.size() - e - 2]);
         if (letters[letters.size() - e] == 'e' && !isVowelLetter(before)) share(e, syllabicL ? 1 : 0);
     }
-    // Two vowels of a learned ending said apart: "a·che·an", "mu·se·um", "o·le·ic", "e·go·ism". Not "-cean",
-    // "-tial" and the like after a softened consonant ("ce·ta·cean").
+    // Two vowels of a learned ending said apart: "a·che·an", "mu·se·um", "o·le·ic", "e·go·ism", also after
+    // a t or g ("lac·te·al", "au·ge·an"). Not "-cean" and the like after a softened consonant ("ce·ta·cean"),
+    // nor "-eable" after any ("peace·a·ble", "change·a·ble").
     static constexpr std::string_view kApart[] = {"ean",   "eal",   "eum",  "eus",  "ei",   "eic",
                                                   "ein",   "oic",   "oism", "aism", "eism", "eate",
                                                   "eable", "eably", "eist", "oist", "aist", "oate"};
@@ -125,10 +126,11 @@ void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup
     if (group.end - group.begin != 2 || group.begin < 2) return;
     const std::string_view ending = letters.substr(static_cast<std::size_t>(group.begin));
     const char before = letters[static_cast<std::size_t>(group.begin - 1)];
-    const bool softened = std::string_view("ctsgxz").find(before) != std::string_view::npos;
+    const bool softened = std::string_view("csxz").find(before) != std::string_view::npos;
+    const bool marksSoft = std::string_view("ctsgxz").find(before) != std::string_view::npos;
     for (std::string_view apart : kApart)
-        if (ending == apart &&
-            !(softened && (apart.starts_with("eal") || apart.starts_with("ean") || apart.starts_with("eab"))))
+        if (ending == apart && !(softened && (apart.starts_with("eal") || apart.starts_with("ean"))) &&
+            !(marksSoft && apart.starts_with("eab")))
             odds[last - 1] = GroupCounts{0.0, 0.0, 1.0};
 }
 
