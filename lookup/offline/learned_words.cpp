@@ -100,6 +100,10 @@ void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup
     if (letters.starts_with("zoo") && letters.size() > 5 && !isVowelLetter(letters[3]))
         odds[0] = GroupCounts{0.0, 0.0, 1.0};
     if (letters.ends_with("ically")) share(4, 1);
+    // The e of "-escent" and "-escence" is said: "de·li·tes·cent", "vi·res·cence".
+    for (std::size_t at = letters.find("escen"); at != std::string_view::npos;
+         at = letters.find("escen", at + 1))
+        share(letters.size() - at, 1);
     if (letters.ends_with("edly") && letters.size() > 5) share(4, 1);
     if (letters.ends_with("edness") && letters.size() > 7) share(6, 1);
     for (std::string_view suffix : {"ness", "less", "ment", "ful", "ly"}) {

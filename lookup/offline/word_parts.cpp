@@ -137,6 +137,8 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         if (letters[at - 1] == 'c' && letters[at] == 'h') continue;
         // "-edness" says its e ("a·maz·ed·ness"), which "amazed" does not.
         if (letters.substr(0, at).ends_with("ed") && isConsonantSuffix(rest)) continue;
+        // "-escent" and "-escence" are an ending, not "scent": "lu·tes·cent".
+        if (letters[at - 1] == 'e' && rest.starts_with("scen")) continue;
         // "-ometer" is a learned ending, not "meter": "op·tom·e·ter".
         const bool learnedMeter = (rest == "meter" || rest == "meters" || rest == "metry") &&
                                   (letters[at - 1] == 'o' || letters[at - 1] == 'i');
