@@ -137,8 +137,11 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         if (letters[at - 1] == 'c' && letters[at] == 'h') continue;
         // "-edness" says its e ("a·maz·ed·ness"), which "amazed" does not.
         if (letters.substr(0, at).ends_with("ed") && isConsonantSuffix(rest)) continue;
-        // "-escent" and "-escence" are an ending, not "scent": "lu·tes·cent".
+        // "-escent" and "-escence" are an ending, not "scent": "lu·tes·cent"; so is a consonant and -ite
+        // after an e ("lat·er·ite", "ar·sen·ite", not "late·rite"; but "ros·coe·lite").
         if (letters[at - 1] == 'e' && rest.starts_with("scen")) continue;
+        const bool consonantE = letters[at - 1] == 'e' && !isVowelLetter(letters[at - 2]);
+        if (consonantE && (rest.substr(1) == "ite" || rest.substr(1) == "ites")) continue;
         // "-ometer" is a learned ending, not "meter": "op·tom·e·ter".
         const bool learnedMeter = (rest == "meter" || rest == "meters" || rest == "metry") &&
                                   (letters[at - 1] == 'o' || letters[at - 1] == 'i');
