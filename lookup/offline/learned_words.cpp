@@ -314,4 +314,25 @@ int stressedClusterBreak(std::string_view letters)
     return 0;
 }
 
+// For a word the lexicon lacks, where a Latin or Greek combining form that ends in a vowel meets an s and a
+// consonant: the s begins the next part ("hy·dro·stat·ic", "su·pra·ster·nal", "kil·o·stere"), where between
+// other vowels it ends the syllable before ("ab·las·tem·ic"). Not before an ending that stresses the form's
+// vowel ("mi·cros·co·pist"). 0 when there is none.
+int formBeforeSCluster(std::string_view letters)
+{
+    static constexpr std::string_view kForms[] = {
+        "hydro",  "supra",  "infra",   "extra",  "ultra", "para",  "iso",    "helio",  "hexa",
+        "hepta",  "penta",  "kilo",    "centi",  "milli", "deci",  "hecto",  "cumulo", "sacro",
+        "xantho", "tropho", "odonto",  "plagio", "cteno", "ptero", "cardio", "karyo",  "philo",
+        "sclero", "photo",  "electro", "thermo", "auto",  "micro", "cyclo"};
+    for (std::string_view form : kForms) {
+        const std::size_t end = form.size();
+        if (!startsWith(letters, form) || letters.size() < end + 4 || letters[end] != 's' ||
+            isVowelLetter(letters[end + 1]) || letters[end + 1] == 's')
+            continue;
+        return stressedClusterBreak(letters) == static_cast<int>(end) + 1 ? 0 : static_cast<int>(end);
+    }
+    return 0;
+}
+
 } // namespace kestrova

@@ -28,5 +28,6 @@ int rBeforeIcAt(std::string_view letters);
 void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks);
 int finalRootAt(std::string_view letters);
 int stressedClusterBreak(std::string_view letters);
+int formBeforeSCluster(std::string_view letters);
 
 } // namespace kestrova

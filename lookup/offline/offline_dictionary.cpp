@@ -288,7 +288,10 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
         hints.boundaries.push_back(inner);
     // The combining forms come first: "mac·ro·cos·mic" is not the lexicon's "ma·cro" and "cosmic".
     std::vector<int> formBreaks;
-    if (!syllables.inLexicon) combiningFormBreaks(letters, formBreaks);
+    if (!syllables.inLexicon) {
+        combiningFormBreaks(letters, formBreaks);
+        if (const int form = formBeforeSCluster(letters); form > 0) formBreaks.push_back(form);
+    }
     hints.boundaries.insert(hints.boundaries.begin(), formBreaks.begin(), formBreaks.end());
     if (!syllables.inLexicon && syllables.compoundAt < 0) {
         if (const int cluster = stressedClusterBreak(letters); cluster > 0)
