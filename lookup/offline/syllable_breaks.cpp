@@ -82,7 +82,7 @@ bool partsPhAfterConsonant(std::string_view letters, int at)
 
 // The break after a stressed short vowel that one consonant (or one letter team) follows: after it
 // ("cit·y", "lem·on", "rich·es"). Not an r, which colours the vowel ("var·y" is "va·ry"), nor the t, c or
-// s of "-tion", "-cial", "-sion", which begins the next syllable's sound.
+// s of "-tion", "-cial", "-sion", "-cient", which begins the next syllable's sound.
 std::optional<int> closedBreak(std::string_view letters, int from, int to)
 {
     // The n and g of "an·gu·lar", "fin·ger" are two sounds before a vowel: not one consonant to keep.
@@ -92,8 +92,10 @@ std::optional<int> closedBreak(std::string_view letters, int from, int to)
     const std::string_view next = letters.substr(static_cast<std::size_t>(to), 2);
     const bool softens =
         std::string_view("ctsgxz").find(letters[static_cast<std::size_t>(from)]) != std::string_view::npos;
-    if (softens && next.size() == 2 && next[0] == 'i' && (next[1] == 'a' || next[1] == 'o' || next[1] == 'u'))
-        return std::nullopt;
+    const std::string_view afterI = letters.substr(static_cast<std::size_t>(to), 3);
+    const bool glide = next.size() == 2 && next[0] == 'i' &&
+                       (next[1] == 'a' || next[1] == 'o' || next[1] == 'u' || afterI == "ien");
+    if (softens && glide) return std::nullopt;
     return to;
 }
 

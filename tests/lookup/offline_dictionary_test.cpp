@@ -187,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"GreekEndingsStressTheCombiningVowel", "adenophyllous", "ad·e·noph·yl·lous", 5},
         Expected{"TheSyllableBeforeAnEndingsStressIsOpen", "aconitic", "ac·o·nit·ic", 4},
         Expected{"TheIOfTionIsNoSyllableForTheLatinRule", "adhibition", "ad·hi·bi·tion", 4},
+        Expected{"AStressedShortVowelLeavesTheCOfCientToIt", "sufficient", "suf·fi·cient", 3},
         Expected{"ItisStressesTheSyllableBeforeItAsAtionDoes", "adenitis", "ad·e·ni·tis", 4},
         Expected{"TheLatinRuleKeepsTheVowelBeforePhShort", "androphagi", "an·droph·a·gi", 4},
         Expected{"AKnownWordWithIzationKeepsItsConsonants", "carbonization", "car·bon·i·za·tion", 5},
