@@ -117,9 +117,9 @@ int pastVowelPairY(std::string_view letters, int at, int nucleusEnd, const Break
 
 // A lone r between two vowels: "er" keeps it ("cel·er·an·do", "ver·y"), unless the pronouncing lexicon
 // knows the e to be long or weak ("se·ries"). Before "ri" and a vowel, an a leaves it to the next syllable
-// ("a·be·ce·da·ri·an", "va·ri·ous"), and so does the e of a word the lexicon lacks ("ar·te·ri·al"), or
-// one before a final a ("ap·te·ra"). The a of such a word's first syllable keeps it before another a
-// ("car·a·bid").
+// ("a·be·ce·da·ri·an", "va·ri·ous"), and so does the e of a word the lexicon lacks ("ar·te·ri·al"), and any
+// e before a final o, a or ie ("bo·le·ro", "tem·pe·ra", "co·te·rie"). The a of a word the lexicon lacks keeps
+// it in the first syllable before another a ("car·a·bid").
 std::optional<int> rBreak(std::string_view letters, int from, int to, const BreakHints& hints, bool closed)
 {
     const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
@@ -130,7 +130,9 @@ std::optional<int> rBreak(std::string_view letters, int from, int to, const Brea
     const bool riVowel = to + 1 < size && at(to) == 'i' && isVowelLetter(at(to + 1));
     const bool guessedE = vowel == 'e' && !hints.stressKnown;
     if ((vowel == 'a' || guessedE) && riVowel) return from;
-    if (guessedE && to == size - 1 && at(to) == 'a') return from;
+    const std::string_view rest = letters.substr(static_cast<std::size_t>(to));
+    if (vowel == 'e' && (rest == "o" || rest == "os" || rest == "a" || rest == "ie" || rest == "ies"))
+        return from;
     if ((vowel == 'i' || vowel == 'y') && closed && hints.stressKnown) return to;
     if (vowel == 'e' && (!hints.stressKnown || closed)) return to;
     const bool firstSyllable = std::none_of(letters.begin(), letters.begin() + from - 1, isVowelLetter);
