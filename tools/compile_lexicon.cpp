@@ -9,12 +9,12 @@
 // only the word's total is known, so each round spreads the total over the groups as the last round's
 // odds suggest. From the CMU Pronouncing Dictionary 0.7b (the npm package cmu-pronouncing-dictionary,
 // whose index.js lists `"word": "PHONES",` a line) it keeps the primary stress and the pronunciation in
-// IPA, where 0.7b has as many syllables as the count: 0.4 marks every stressed syllable alike; the words
-// 0.7b lists and 0.4 lacks join the lexicon with their count and stressed short vowels. From
-// Festival's letter-to-sound rules for the same lexicon it keeps, for words the lexicon lacks, which
-// letters are said as stressed short vowels. Last, it splits each word as the offline dictionary does,
-// with the hyphenation patterns the program uses, and stores the breaks: a listed word is then split by
-// reading them.
+// IPA, from the first of the word's pronunciations there with as many syllables as the count: 0.4 marks
+// every stressed syllable alike; the words 0.7b lists and 0.4 lacks join the lexicon with their count and
+// stressed short vowels. From Festival's letter-to-sound rules for the same lexicon it keeps, for words
+// the lexicon lacks, which letters are said as stressed short vowels. Last, it splits each word as the
+// offline dictionary does, with the hyphenation patterns the program uses, and stores the breaks: a listed
+// word is then split by reading them.
 
 #include "lookup/offline/hyphenator.h"
 #include "lookup/offline/lexicon_file.h"
@@ -322,22 +322,32 @@ Spoken spokenOf(const std::string& phones)
     return spoken;
 }
 
-// The first pronunciation of each word of 0.7b's index.js.
-std::unordered_map<std::string, std::string> readPronunciations(const std::string& path)
+// The pronunciations of each word of 0.7b's index.js, in its order ("word", then "word(2)" and so on).
+std::unordered_map<std::string, std::vector<std::string>> readPronunciations(const std::string& path)
 {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot open " + path);
-    std::unordered_map<std::string, std::string> words;
+    std::unordered_map<std::string, std::vector<std::string>> words;
     std::string line;
     while (std::getline(in, line)) {
         const std::size_t open = line.find('"');
         const std::size_t close = line.find("\": \"", open + 1);
         const std::size_t end = line.rfind('"');
         if (open == std::string::npos || close == std::string::npos || end <= close + 4) continue;
-        words.emplace(line.substr(open + 1, close - open - 1), line.substr(close + 4, end - close - 4));
+        std::string word = line.substr(open + 1, close - open - 1);
+        if (const std::size_t variant = word.find('('); variant != std::string::npos) word.resize(variant);
+        words[word].push_back(line.substr(close + 4, end - close - 4));
     }
     if (words.empty()) throw std::runtime_error(path + " holds no pronunciations");
     return words;
+}
+
+// The first of a word's pronunciations with as many syllables as its count; nothing when none has.
+Spoken pronunciationWithCount(const std::vector<std::string>& pronunciations, int syllables)
+{
+    for (const std::string& phones : pronunciations)
+        if (Spoken spoken = spokenOf(phones); spoken.syllables == syllables) return spoken;
+    return {};
 }
 
 // How each word's syllables fall on its vowel groups, by the learnt odds.
@@ -450,14 +460,15 @@ std::optional<Word> wordFromPhones(const std::string& letters, const std::string
 
 // The words of 0.7b that 0.4 lacks join the lexicon, in the order of their spelling.
 void addWordsOf07b(std::vector<Word>& words,
-                   const std::unordered_map<std::string, std::string>& pronunciations)
+                   const std::unordered_map<std::string, std::vector<std::string>>& pronunciations)
 {
     std::set<std::string> known;
     for (const Word& word : words) known.insert(word.letters);
     std::vector<Word> added;
     for (const auto& [letters, phones] : pronunciations)
         if (!known.count(letters))
-            if (std::optional<Word> word = wordFromPhones(letters, phones)) added.push_back(std::move(*word));
+            if (std::optional<Word> word = wordFromPhones(letters, phones.front()))
+                added.push_back(std::move(*word));
     std::sort(added.begin(), added.end(), [](const Word& a, const Word& b) { return a.letters < b.letters; });
     words.insert(words.end(), added.begin(), added.end());
 }
@@ -500,7 +511,8 @@ int main(int argc, char* argv[])
     }
     try {
         std::vector<Word> words = readLexicon(argv[1]);
-        const std::unordered_map<std::string, std::string> pronunciations = readPronunciations(argv[2]);
+        const std::unordered_map<std::string, std::vector<std::string>> pronunciations =
+            readPronunciations(argv[2]);
         addWordsOf07b(words, pronunciations);
         std::vector<Spoken> spoken(words.size());
         const LearntCounts learnt = learn(words);
@@ -509,10 +521,8 @@ int main(int argc, char* argv[])
         LexiconContents contents;
         for (std::size_t w = 0; w < words.size(); ++w) {
             const Word& word = words[w];
-            if (const auto said = pronunciations.find(word.letters); said != pronunciations.end()) {
-                spoken[w] = spokenOf(said->second);
-                if (spoken[w].syllables != word.syllables) spoken[w] = {};
-            }
+            if (const auto said = pronunciations.find(word.letters); said != pronunciations.end())
+                spoken[w] = pronunciationWithCount(said->second, word.syllables);
             const std::vector<VowelGroup> groups = vowelGroups(word.letters);
             std::vector<int> shares = likeliest.at(word.letters);
             if (const auto parts = silentEParts(word, groups.size(), likeliest))

@@ -240,6 +240,8 @@ TEST(OfflineDictionary, AListedWordHasItsPrimaryStressAndPronunciation)
     EXPECT_EQ(said("dictionary"), (std::pair{1, std::string("ˈdɪk.ʃə.ˌnɛ.ri")}));
     EXPECT_EQ(said("Evolution"), (std::pair{3, std::string("ˌɛ.və.ˈlu.ʃən")}))
         << "the primary, not the first";
+    EXPECT_EQ(said("separate"), (std::pair{1, std::string("ˈsɛ.prət")}))
+        << "the variant with the count's syllables";
     EXPECT_EQ(said("New Hampshire"), (std::pair{0, std::string()})) << "a phrase";
     EXPECT_EQ(said("James's"), (std::pair{0, std::string()})) << "an ending";
     EXPECT_EQ(said("zorbliting"), (std::pair{0, std::string()})) << "a guess";
