@@ -303,6 +303,7 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
     if (const int ion = ionBeforeSuffixAt(letters); ion > 0) hints.boundaries.push_back(ion);
     hints.closed = syllables.closed;
     hints.stressKnown = syllables.inLexicon;
+    hints.primaryStress = syllables.stress;
     return hints;
 }
 

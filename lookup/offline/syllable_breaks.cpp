@@ -116,11 +116,13 @@ int pastVowelPairY(std::string_view letters, int at, int nucleusEnd, const Break
 }
 
 // A lone r between two vowels: "er" keeps it ("cel·er·an·do", "ver·y"), unless the pronouncing lexicon
-// knows the e to be long or weak ("se·ries"). Before "ri" and a vowel, an a leaves it to the next syllable
-// ("a·be·ce·da·ri·an", "va·ri·ous"), and so does the e of a word the lexicon lacks ("ar·te·ri·al"), and any
-// e before a final o, a or ie ("bo·le·ro", "tem·pe·ra", "co·te·rie"). The a of a word the lexicon lacks keeps
-// it in the first syllable before another a ("car·a·bid").
-std::optional<int> rBreak(std::string_view letters, int from, int to, const BreakHints& hints, bool closed)
+// knows the e to be long or weak ("se·ries"); so does the short a of a listed word's primary stress. Before
+// "ri" and a vowel, an a leaves it to the next syllable ("a·be·ce·da·ri·an", "va·ri·ous"), and so does the
+// e of a word the lexicon lacks ("ar·te·ri·al"), and any e before a final o, a or ie ("bo·le·ro",
+// "tem·pe·ra", "co·te·rie"). The a of a word the lexicon lacks keeps it in the first syllable before another
+// a ("car·a·bid").
+std::optional<int> rBreak(std::string_view letters, int from, int to, const BreakHints& hints, bool closed,
+                          bool primary)
 {
     const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
     if (to - from != 1 || from < 1 || at(from) != 'r' || (from >= 2 && isVowelLetter(at(from - 2))))
@@ -134,6 +136,9 @@ std::optional<int> rBreak(std::string_view letters, int from, int to, const Brea
     if (vowel == 'e' && (rest == "o" || rest == "os" || rest == "a" || rest == "ie" || rest == "ies"))
         return from;
     if ((vowel == 'i' || vowel == 'y') && closed && hints.stressKnown) return to;
+    // The short a of the primary stress: "par·a·dox", "car·a·mel"; not that of "-ary" ("va·ry"), nor one
+    // before a final vowel ("pa·ra").
+    if (vowel == 'a' && primary && closed && hints.stressKnown && at(to) != 'y' && to + 1 < size) return to;
     if (vowel == 'e' && (!hints.stressKnown || closed)) return to;
     const bool firstSyllable = std::none_of(letters.begin(), letters.begin() + from - 1, isVowelLetter);
     if (vowel == 'a' && at(to) == 'a' && firstSyllable && !hints.stressKnown) return to;
@@ -174,11 +179,12 @@ bool keepsStopBeforeLiquid(std::string_view letters, int from, int to, const Bre
 
 // The break between two nuclei: where two words or a suffix meet, else after the consonant a stressed short
 // vowel keeps (`closed`), else the patterns' choice, else the longest onset that parts no pair.
-int breakBetween(std::string_view letters, int from, int to, const BreakHints& hints, bool closed)
+int breakBetween(std::string_view letters, int from, int to, const BreakHints& hints, bool closed,
+                 bool primary)
 {
     for (int boundary : hints.boundaries)
         if (boundary >= std::max(from, 1) && boundary <= to) return boundary;
-    if (const std::optional<int> r = rBreak(letters, from, to, hints, closed)) return *r;
+    if (const std::optional<int> r = rBreak(letters, from, to, hints, closed, primary)) return *r;
     if (const std::optional<int> le = syllabicLBreak(letters, from, to, hints)) return *le;
     if (to - from == 2) {
         const std::string_view pair = letters.substr(static_cast<std::size_t>(from), 2);
@@ -248,7 +254,8 @@ std::vector<int> syllableBreaks(std::string_view letters, const std::vector<Vowe
         // A silent e between keeps the consonant before it: "love·ly" is not "lovel·y".
         const bool closed =
             i - 1 < 32 && ((hints.closed >> (i - 1)) & 1u) != 0 && silentEnds[i] < nuclei[i - 1].end;
-        const int at = from >= to ? to : breakBetween(letters, from, to, hints, closed);
+        const bool primary = hints.primaryStress == static_cast<int>(i);
+        const int at = from >= to ? to : breakBetween(letters, from, to, hints, closed, primary);
         breaks.push_back(at == to ? pastVowelPairY(letters, at, nuclei[i].end, hints) : at);
     }
     return breaks;

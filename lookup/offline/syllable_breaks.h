@@ -22,6 +22,7 @@ struct BreakHints {
     std::uint32_t closed = 0;    // bit k: syllable k's stressed short vowel keeps the consonant after it
     PatternBreaks patterns;      // where the hyphenation patterns break
     bool stressKnown = false;    // the word's stressed short vowels are known, not guessed
+    int primaryStress = 0;       // the listed word's primary stressed syllable, from 1; 0 when unknown
 };
 
 // The letter positions to break before, in order. `shares` says how many syllables each group gives
