@@ -9,10 +9,12 @@ namespace kestrova {
 
 namespace {
 
-// The learned suffixes that also join short English words: "block·ish", "boss·age", "bend·a·ble".
+// The learned suffixes that also join short English words: "block·ish", "boss·age", "bend·a·ble",
+// "heir·ess".
 bool joinsShortWords(std::string_view suffix)
 {
-    return suffix == "ish" || suffix == "age" || suffix == "able" || suffix == "ably" || suffix == "ability";
+    return suffix == "ish" || suffix == "age" || suffix == "able" || suffix == "ably" ||
+           suffix == "ability" || suffix == "ess";
 }
 
 } // namespace
@@ -95,6 +97,8 @@ bool saidAsStemAndSuffix(std::string_view word, std::string_view stem, std::stri
                                                                             {"ors", "ɚz"},
                                                                             {"en", "ən"},
                                                                             {"ee", "i"},
+                                                                            {"ess", "əs"},
+                                                                            {"ess", "ɪs"},
                                                                             {"ees", "iz"},
                                                                             {"ancy", "ənsi"},
                                                                             {"ency", "ənsi"},

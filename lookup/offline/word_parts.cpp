@@ -176,13 +176,19 @@ bool keepsPrefixedStem(std::string_view suffix)
 int OfflineSplitter::suffixAt(std::string_view letters, const SpokenSyllables& word) const
 {
     static constexpr std::string_view kSuffixes[] = {
-        "ings", "ing",  "ers",  "er",   "est",  "ed",   "ees",  "ee",  "ish", "isms",    "ism",    "ists",
-        "ist",  "able", "ably", "y",    "ence", "ance", "ive",  "ize", "ise", "ous",     "ent",    "ant",
-        "ors",  "or",   "en",   "ancy", "ency", "ible", "ibly", "age", "al",  "ability", "ibility"};
+        "ings", "ing",  "ers",  "er",   "est",  "ed",   "ees",  "ee",  "ish", "isms",    "ism",     "ists",
+        "ist",  "able", "ably", "y",    "ence", "ance", "ive",  "ize", "ise", "ous",     "ent",     "ant",
+        "ors",  "or",   "en",   "ancy", "ency", "ible", "ibly", "age", "al",  "ability", "ibility", "ess"};
     for (std::string_view suffix : kSuffixes) {
         if (!endsWith(letters, suffix) || letters.size() < suffix.size() + 3) continue;
         const std::string_view stem = letters.substr(0, letters.size() - suffix.size());
         if (!mayTakeSuffix(stem, suffix)) continue;
+        // In a word the lexicon lacks "-less" and "-ness" are read first, and "-iness" always: "heav·i·ness",
+        // "dust·i·ness", but "dev·il·ess" (a listed word's sounds tell: "bar·on·ess").
+        const bool lessOrNess = suffix == "ess" && !word.inLexicon &&
+                                (stem.ends_with("in") || ((stem.ends_with("l") || stem.ends_with("n")) &&
+                                                          headWord(stem.substr(0, stem.size() - 1))));
+        if (lessOrNess) continue;
         // A three-letter word is a stem only with a vowel pair, a w after its vowel or an x ("aid·er",
         // "sew·ing", "box·er"): "wa·ter", "af·ter" and "un·der" are no derivatives, and a short vowel keeps
         // its consonant anyway.

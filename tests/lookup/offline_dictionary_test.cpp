@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ButACTheDroppedESoftenedGoesWithTheSuffix", "bracing", "bra·cing", 2},
         Expected{"ThoughNotTheGOfDg", "dodger", "dodg·er", 2},
         Expected{"AConsonantTheSuffixDoubledIsParted", "clubber", "club·ber", 2},
+        Expected{"EssIsASuffixAfterAKnownWord", "shepherdess", "shep·herd·ess", 3},
+        Expected{"ButIsNotReadInIness", "dustiness", "dust·i·ness", 3},
         Expected{"APrefixPartsFromTheWordAfterIt", "unthinking", "un·think·ing", 3},
         Expected{"WhereTheListedWordEndsInThatWordsSounds", "rebel", "reb·el", 2},
         Expected{"AYSaidAsAVowelIsAPieceOfItsOwn", "embryo", "em·bry·o", 3},
