@@ -260,6 +260,18 @@ void OfflineSplitter::layOutShares(std::string_view letters, std::vector<VowelGr
     keepTeamsWholeBeforeSyllabicConsonant(letters, groups, syllables.shares);
 }
 
+// A listed word of five letters or more with a suffix that begins with a consonant is divided as the word
+// is: "de·range·ment", "e·rect·ly", "he·ro·ic·ness" (shorter ones may be names: "al·i·ment").
+void OfflineSplitter::addHeadWordBreaks(std::string_view letters, std::vector<int>& boundaries) const
+{
+    constexpr std::size_t kShortestHead = 5;
+    const std::optional<SuffixedWord> suffixed = consonantSuffixed(letters);
+    if (!suffixed || suffixed->headLength < kShortestHead) return;
+    const std::optional<LexiconEntry> head = m_lexicon.find(letters.substr(0, suffixed->headLength));
+    if (head && (head->breaks & kBreaksStored) != 0)
+        for (int at : storedBreaks(head->breaks)) boundaries.push_back(at);
+}
+
 // What decides the word's breaks besides its letters: the patterns, where words, prefixes and suffixes
 // meet, and the lexicon's closed syllables.
 BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyllables& syllables) const
@@ -301,6 +313,7 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
     }
     if (const int prefix = prefixEnd(letters, syllables); prefix > 0) hints.boundaries.push_back(prefix);
     if (const int ion = ionBeforeSuffixAt(letters); ion > 0) hints.boundaries.push_back(ion);
+    if (!syllables.inLexicon) addHeadWordBreaks(letters, hints.boundaries);
     hints.closed = syllables.closed;
     hints.stressKnown = syllables.inLexicon;
     hints.primaryStress = syllables.stress;
