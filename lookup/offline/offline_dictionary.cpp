@@ -260,16 +260,37 @@ void OfflineSplitter::layOutShares(std::string_view letters, std::vector<VowelGr
     keepTeamsWholeBeforeSyllabicConsonant(letters, groups, syllables.shares);
 }
 
-// A listed word of five letters or more with a suffix that begins with a consonant is divided as the word
-// is: "de·range·ment", "e·rect·ly", "he·ro·ic·ness" (shorter ones may be names: "al·i·ment").
-void OfflineSplitter::addHeadWordBreaks(std::string_view letters, std::vector<int>& boundaries) const
+namespace {
+
+// Whether a word ends in what may be a suffix of its own, which the lexicon may have parted it at
+// ("mast·er").
+bool endsInASuffix(std::string_view word)
+{
+    for (std::string_view ending : {"er", "or", "ish", "en", "est", "ed", "ing", "y"})
+        if (word.ends_with(ending)) return true;
+    return false;
+}
+
+} // namespace
+
+// A listed word of five letters or more that a word the lexicon lacks begins with, before a suffix, is
+// divided as it is: "de·range·ment", "e·rect·ly", "skel·e·ton·ize", "hab·it·ed" (shorter ones may be names:
+// "al·i·ment"). Where it ends in a suffix of its own its last break is left to the rules: the lexicon may
+// read "master" as "mast" and "-er". `suffix`: where a suffix that begins with a vowel begins, or 0.
+void OfflineSplitter::addHeadWordBreaks(std::string_view letters, int suffix,
+                                        std::vector<int>& boundaries) const
 {
     constexpr std::size_t kShortestHead = 5;
-    const std::optional<SuffixedWord> suffixed = consonantSuffixed(letters);
-    if (!suffixed || suffixed->headLength < kShortestHead) return;
-    const std::optional<LexiconEntry> head = m_lexicon.find(letters.substr(0, suffixed->headLength));
-    if (head && (head->breaks & kBreaksStored) != 0)
-        for (int at : storedBreaks(head->breaks)) boundaries.push_back(at);
+    std::size_t headLength = static_cast<std::size_t>(std::max(suffix, 0));
+    if (const std::optional<SuffixedWord> suffixed = consonantSuffixed(letters))
+        headLength = suffixed->headLength;
+    if (headLength < kShortestHead) return;
+    const std::string_view word = letters.substr(0, headLength);
+    const std::optional<LexiconEntry> head = m_lexicon.find(word);
+    if (!head || (head->breaks & kBreaksStored) == 0) return;
+    std::vector<int> breaks = storedBreaks(head->breaks);
+    if (endsInASuffix(word) && !breaks.empty()) breaks.pop_back();
+    boundaries.insert(boundaries.end(), breaks.begin(), breaks.end());
 }
 
 // What decides the word's breaks besides its letters: the patterns, where words, prefixes and suffixes
@@ -313,7 +334,7 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
     }
     if (const int prefix = prefixEnd(letters, syllables); prefix > 0) hints.boundaries.push_back(prefix);
     if (const int ion = ionBeforeSuffixAt(letters); ion > 0) hints.boundaries.push_back(ion);
-    if (!syllables.inLexicon) addHeadWordBreaks(letters, hints.boundaries);
+    if (!syllables.inLexicon) addHeadWordBreaks(letters, suffix, hints.boundaries);
     hints.closed = syllables.closed;
     hints.stressKnown = syllables.inLexicon;
     hints.primaryStress = syllables.stress;

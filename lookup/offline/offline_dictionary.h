@@ -63,7 +63,7 @@ private:
     void layOutShares(std::string_view letters, std::vector<VowelGroup>& groups,
                       SpokenSyllables& syllables) const;
     BreakHints hintsFor(const std::string& letters, const SpokenSyllables& syllables) const;
-    void addHeadWordBreaks(std::string_view letters, std::vector<int>& boundaries) const;
+    void addHeadWordBreaks(std::string_view letters, int suffix, std::vector<int>& boundaries) const;
     bool beginsWithAnOpenWord(std::string_view letters, const std::vector<int>& breaks) const;
     std::uint32_t closedByGuessedStress(std::string_view letters, const std::vector<int>& breaks) const;
     std::optional<SuffixedWord> consonantSuffixed(std::string_view letters) const;
