@@ -90,7 +90,11 @@ int hAfterConsonantBreak(std::string_view letters, std::string_view said)
         const std::size_t found = letters.find(pair);
         if (found == std::string_view::npos || found == 0) continue;
         if (at != 0 || letters.find(pair, found + 1) != std::string_view::npos) return 0;
-        if (sounds.view().find(pair) != std::string_view::npos) at = static_cast<int>(found) + 1;
+        // A ph said as a p is one too, its h silent: "shep·herd".
+        const bool saidP = pair == "ph" && found + 2 < letters.size() && isVowelLetter(letters[found + 2]) &&
+                           sounds.view().find('p') != std::string_view::npos &&
+                           sounds.view().find_first_of("fv") == std::string_view::npos;
+        if (saidP || sounds.view().find(pair) != std::string_view::npos) at = static_cast<int>(found) + 1;
     }
     return at;
 }
