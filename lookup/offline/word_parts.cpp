@@ -328,11 +328,16 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
         return entry && !entryShares(*entry, word).empty() && !saysItsFinalE(word, *entry);
     };
     static constexpr std::string_view kPrefixes[] = {
-        "inter", "super", "under", "trans", "anti", "fore", "over", "post", "semi",
-        "dis",   "mis",   "non",   "out",   "pre",  "pro",  "sub",  "be",   "co",
-        "em",    "en",    "ex",    "im",    "in",   "re",   "un",   "a"};
+        "inter", "super", "under", "trans", "anti", "fore", "over", "post", "semi", "dis",
+        "mis",   "non",   "out",   "pre",   "pro",  "sub",  "be",   "co",   "em",   "en",
+        "ex",    "im",    "in",    "re",    "un",   "a",    "tri",  "bi"};
     for (std::string_view prefix : kPrefixes) {
-        if (startsWith(letters, prefix) && letters.size() >= prefix.size() + 3 &&
+        // The numbers "bi-" and "tri-" before a word of four letters or more, not "bio-": "bi·ac·id",
+        // "tri·chlo·ride" (but "triv·et", "bi·o·blast").
+        const bool number = prefix == "bi" || prefix == "tri";
+        const std::size_t shortest = number ? 4 : 3;
+        if (number && letters.size() > prefix.size() && letters[prefix.size()] == 'o') continue;
+        if (startsWith(letters, prefix) && letters.size() >= prefix.size() + shortest &&
             known(letters.substr(prefix.size())))
             return static_cast<int>(prefix.size());
     }

@@ -119,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AGreekRootKeepsItsSAtTheEnd", "chromascope", "chro·ma·scope", 3},
         Expected{"ACombiningFormComesBeforeTwoKnownWords", "macrocosmic", "mac·ro·cos·mic", 4},
         Expected{"AbIsOneInAWordTheLexiconLacks", "ablactation", "ab·lac·ta·tion", 4},
+        Expected{"SoAreBiAndTriBeforeAKnownWord", "trichloride", "tri·chlo·ride", 3},
         Expected{"ButNotInOneItKnows", "ablaze", "a·blaze", 2},
         Expected{"ALearnedSuffixPartsFromALongerWord", "acceptancy", "ac·cept·an·cy", 4},
         Expected{"ButIcalIsDividedAsDictionariesNowDo", "critical", "crit·i·cal", 3},
