@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"WhereTheListedWordEndsInThatWordsSounds", "rebel", "reb·el", 2},
         Expected{"AYSaidAsAVowelIsAPieceOfItsOwn", "embryo", "em·bry·o", 3},
         Expected{"ASilentEKeepsItsWordBeforeAConsonantSuffix", "baseless", "base·less", 2},
+        Expected{"EyeIsAFirstWordThoughItIsShort", "eyehole", "eye·hole", 2},
         Expected{"AKnownWordWithASuffixKeepsItsPieces", "schemeful", "scheme·ful", 2},
         Expected{"AsTheListedWordDividesThem", "derangement", "de·range·ment", 3},
         Expected{"AndBeforeASuffixThatBeginsWithAVowel", "skeletonize", "skel·e·ton·ize", 4},
