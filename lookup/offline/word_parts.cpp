@@ -125,9 +125,9 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
                           suffixed->suffixShares);
     }
     // "Eye" is the one short first word whose letters the vowel groups misread: "eye·hole", not "e·ye·hole".
-    const std::size_t first = letters.starts_with("eye") ? 3 : kShortestCompoundPart;
-    if (letters.size() < first + kShortestCompoundPart) return std::nullopt;
-    for (std::size_t at = first; at <= letters.size() - kShortestCompoundPart; ++at) {
+    const std::size_t firstEnd = letters.starts_with("eye") ? 3 : kShortestCompoundPart;
+    if (letters.size() < firstEnd + kShortestCompoundPart) return std::nullopt;
+    for (std::size_t at = firstEnd; at <= letters.size() - kShortestCompoundPart; ++at) {
         if (isVowelLetter(letters[at])) continue; // the second word begins with a consonant
         // A plural s begins the second word sooner than it ends the first: "back·staff", not "backs·taff";
         // "gun·stone", not "guns·tone".
