@@ -332,10 +332,12 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
     static constexpr std::string_view kPrefixes[] = {
         "inter", "super", "under", "trans", "anti", "fore", "over", "post", "semi", "dis",
         "mis",   "non",   "out",   "pre",   "pro",  "sub",  "be",   "co",   "em",   "en",
-        "ex",    "im",    "in",    "re",    "un",   "a",    "tri",  "bi"};
+        "ex",    "im",    "in",    "re",    "un",   "a",    "tri",  "bi",   "ant"};
     for (std::string_view prefix : kPrefixes) {
         // The numbers "bi-" and "tri-" before a word of four letters or more, not "bio-": "bi·ac·id",
         // "tri·chlo·ride" (but "triv·et", "bi·o·blast").
+        // "Ant-" is "anti-" before a vowel: "ant·ac·id", "ant·asth·mat·ic".
+        if (prefix == "ant" && (letters.size() < 8 || !isVowelLetter(letters[3]))) continue;
         const bool number = prefix == "bi" || prefix == "tri";
         const std::size_t shortest = number ? 4 : 3;
         if (number && letters.size() > prefix.size() && letters[prefix.size()] == 'o') continue;

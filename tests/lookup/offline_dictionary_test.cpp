@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ACombiningFormComesBeforeTwoKnownWords", "macrocosmic", "mac·ro·cos·mic", 4},
         Expected{"AbIsOneInAWordTheLexiconLacks", "ablactation", "ab·lac·ta·tion", 4},
         Expected{"SoAreBiAndTriBeforeAKnownWord", "trichloride", "tri·chlo·ride", 3},
+        Expected{"AndAntiWithoutItsIBeforeAVowel", "antalkali", "ant·al·ka·li", 4},
         Expected{"ButNotInOneItKnows", "ablaze", "a·blaze", 2},
         Expected{"ALearnedSuffixPartsFromALongerWord", "acceptancy", "ac·cept·an·cy", 4},
         Expected{"ButIcalIsDividedAsDictionariesNowDo", "critical", "crit·i·cal", 3},
