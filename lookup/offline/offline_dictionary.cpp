@@ -277,24 +277,34 @@ bool endsInASuffix(std::string_view word)
 
 } // namespace
 
-// A listed word of five letters or more that a word the lexicon lacks begins with, before a suffix, is
-// divided as it is: "de·range·ment", "e·rect·ly", "skel·e·ton·ize", "hab·it·ed" (shorter ones may be names:
-// "al·i·ment"). Where it ends in a suffix of its own its last break is left to the rules: the lexicon may
-// read "master" as "mast" and "-er". `suffix`: where a suffix that begins with a vowel begins, or 0.
-void OfflineSplitter::addHeadWordBreaks(std::string_view letters, int suffix,
-                                        std::vector<int>& boundaries) const
+// Where a listed word the letters from `from` to `to` spell breaks, as boundaries in the whole word. Where it
+// ends in a suffix of its own its last break is left to the rules: the lexicon may read "master" as "mast"
+// and "-er".
+void OfflineSplitter::addListedBreaks(std::string_view letters, std::size_t from, std::size_t to,
+                                      std::vector<int>& boundaries) const
+{
+    const std::string_view word = letters.substr(from, to - from);
+    const std::optional<LexiconEntry> entry = m_lexicon.find(word);
+    if (!entry || (entry->breaks & kBreaksStored) == 0) return;
+    std::vector<int> breaks = storedBreaks(entry->breaks);
+    if (endsInASuffix(word) && !breaks.empty()) breaks.pop_back();
+    for (int at : breaks) boundaries.push_back(static_cast<int>(from) + at);
+}
+
+// A word the lexicon lacks is divided as the listed words it is made of are: a word of five letters or more
+// before a suffix ("de·range·ment", "e·rect·ly", "skel·e·ton·ize", "hab·it·ed"; shorter ones may be names:
+// "al·i·ment"), and the second of two words or of a prefix and a word ("an·ti·mon·arch·ist").
+// `suffix`: where a suffix that begins with a vowel begins, or 0.
+void OfflineSplitter::addPartsBreaks(std::string_view letters, int suffix, int compoundAt,
+                                     std::vector<int>& boundaries) const
 {
     constexpr std::size_t kShortestHead = 5;
     std::size_t headLength = static_cast<std::size_t>(std::max(suffix, 0));
     if (const std::optional<SuffixedWord> suffixed = consonantSuffixed(letters))
         headLength = suffixed->headLength;
-    if (headLength < kShortestHead) return;
-    const std::string_view word = letters.substr(0, headLength);
-    const std::optional<LexiconEntry> head = m_lexicon.find(word);
-    if (!head || (head->breaks & kBreaksStored) == 0) return;
-    std::vector<int> breaks = storedBreaks(head->breaks);
-    if (endsInASuffix(word) && !breaks.empty()) breaks.pop_back();
-    boundaries.insert(boundaries.end(), breaks.begin(), breaks.end());
+    if (headLength >= kShortestHead) addListedBreaks(letters, 0, headLength, boundaries);
+    if (compoundAt > 0)
+        addListedBreaks(letters, static_cast<std::size_t>(compoundAt), letters.size(), boundaries);
 }
 
 // What decides the word's breaks besides its letters: the patterns, where words, prefixes and suffixes
@@ -338,7 +348,7 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
     }
     if (const int prefix = prefixEnd(letters, syllables); prefix > 0) hints.boundaries.push_back(prefix);
     if (const int ion = ionBeforeSuffixAt(letters); ion > 0) hints.boundaries.push_back(ion);
-    if (!syllables.inLexicon) addHeadWordBreaks(letters, suffix, hints.boundaries);
+    if (!syllables.inLexicon) addPartsBreaks(letters, suffix, syllables.compoundAt, hints.boundaries);
     hints.closed = syllables.closed;
     hints.stressKnown = syllables.inLexicon;
     hints.primaryStress = syllables.stress;

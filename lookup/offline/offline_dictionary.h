@@ -63,7 +63,10 @@ private:
     void layOutShares(std::string_view letters, std::vector<VowelGroup>& groups,
                       SpokenSyllables& syllables) const;
     BreakHints hintsFor(const std::string& letters, const SpokenSyllables& syllables) const;
-    void addHeadWordBreaks(std::string_view letters, int suffix, std::vector<int>& boundaries) const;
+    void addListedBreaks(std::string_view letters, std::size_t from, std::size_t to,
+                         std::vector<int>& boundaries) const;
+    void addPartsBreaks(std::string_view letters, int suffix, int compoundAt,
+                        std::vector<int>& boundaries) const;
     bool beginsWithAnOpenWord(std::string_view letters, const std::vector<int>& breaks) const;
     std::uint32_t closedByGuessedStress(std::string_view letters, const std::vector<int>& breaks) const;
     std::optional<SuffixedWord> consonantSuffixed(std::string_view letters) const;

@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AKnownWordWithASuffixKeepsItsPieces", "schemeful", "scheme·ful", 2},
         Expected{"AsTheListedWordDividesThem", "derangement", "de·range·ment", 3},
         Expected{"AndBeforeASuffixThatBeginsWithAVowel", "skeletonize", "skel·e·ton·ize", 4},
+        Expected{"AsIsTheSecondOfTwoParts", "antimonarchist", "an·ti·mon·arch·ist", 5},
         Expected{"ButAnEdBeforeLyIsSaid", "confessedly", "con·fess·ed·ly", 4},
         Expected{"AListedWordWithASuffixPartsAtIt", "briefly", "brief·ly", 2},
         Expected{"OnlyWhereItIsSaidSo", "reply", "re·ply", 2},
