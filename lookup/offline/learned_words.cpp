@@ -260,7 +260,9 @@ void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks)
         {"cephalo", {4, 5}}, {"demi", {3}},      {"chromo", {4}}, {"cyto", {2}},  {"pan", {}},
         {"deca", {3}},       {"epi", {2}},       {"hemi", {3}},   {"peri", {3}},  {"meta", {3}},
         {"ana", {2}},        {"cata", {3}},      {"poly", {3}},   {"mono", {3}},  {"gono", {3}},
-        {"meso", {3}},       {"apo", {2}},       {"syn", {}},     {"dys", {}}};
+        {"meso", {3}},       {"apo", {2}},       {"syn", {}},     {"dys", {}},    {"acro", {2}},
+        {"agri", {2}},       {"pycno", {3}},
+    };
     static constexpr std::string_view kUnstressedEndings[] = {"ous", "ist", "ism", "gy", "sis",
                                                               "ter", "my",  "ly",  "ny", "dy"};
     for (const Form& form : kForms) {

@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AGreekCombiningFormIsDividedAsDictionariesDo", "polychrest", "pol·y·chrest", 3},
         Expected{"AGreekRootKeepsItsSAtTheEnd", "chromascope", "chro·ma·scope", 3},
         Expected{"ACombiningFormComesBeforeTwoKnownWords", "macrocosmic", "mac·ro·cos·mic", 4},
+        Expected{"AcroKeepsItsCAsMacroDoes", "acrolith", "ac·ro·lith", 3},
         Expected{"AbIsOneInAWordTheLexiconLacks", "ablactation", "ab·lac·ta·tion", 4},
         Expected{"SoAreBiAndTriBeforeAKnownWord", "trichloride", "tri·chlo·ride", 3},
         Expected{"AndAntiWithoutItsIBeforeAVowel", "antalkali", "ant·al·ka·li", 4},
