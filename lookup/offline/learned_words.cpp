@@ -267,6 +267,7 @@ void combiningFormBreaks(std::string_view letters, std::vector<int>& breaks)
                                                               "ter", "my",  "ly",  "ny", "dy"};
     for (const Form& form : kForms) {
         if (!startsWith(letters, form.letters) || letters.size() < form.letters.size() + 3) continue;
+        if (form.letters == "acro" && letters.substr(4).starts_with("st")) continue; // "a·cros·tic"
         const bool lastVowelAlone = form.letters.size() >= 2 && isVowelLetter(form.letters.back()) &&
                                     !isVowelLetter(form.letters[form.letters.size() - 2]);
         const bool unstressedEnding =
