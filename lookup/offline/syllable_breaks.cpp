@@ -172,7 +172,7 @@ bool keepsStopBeforeLiquid(std::string_view letters, int from, int to, const Bre
     const auto at = [&](int i) { return letters[static_cast<std::size_t>(i)]; };
     const bool stopAndLiquid = std::string_view("pbtdcgf").find(at(from)) != std::string_view::npos &&
                                (at(from + 1) == 'l' || at(from + 1) == 'r');
-    const bool oneVowelBefore = from >= 2 && !isVowelLetter(at(from - 2));
+    const bool oneVowelBefore = from < 2 || !isVowelLetter(at(from - 2));
     const bool longerEnding = static_cast<int>(letters.size()) - to >= 2;
     return hints.stressKnown && stopAndLiquid && oneVowelBefore && longerEnding;
 }

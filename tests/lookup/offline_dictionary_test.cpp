@@ -229,6 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"NoTwoWordsMeetInsideCh", "merchantman", "mer·chant·man", 3},
         Expected{"AStressedShortVowelKeepsTheSOfSp", "gospel", "gos·pel", 2},
         Expected{"AStressedShortVowelKeepsTheStopBeforeLOrR", "replica", "rep·li·ca", 3},
+        Expected{"AlsoAtTheStartOfTheWord", "agriculture", "ag·ri·cul·ture", 4},
         Expected{"APrefixThatEndsInAVowelIsASyllableApart", "archiepiscopal", "ar·chi·e·pis·co·pal", 6},
         Expected{"ANameThatSaysItsFinalEEndsNoWord", "stilbene", "stil·bene", 2}),
     [](const auto& row) { return std::string(row.param.name); });
