@@ -168,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AnUnknownWordsEBeforeRiAndAVowelIsOpen", "arteriac", "ar·te·ri·ac", 4},
         Expected{"AndBeforeAFinalA", "aptera", "ap·te·ra", 3},
         Expected{"AnyEBeforeAFinalO", "bolero", "bo·le·ro", 3},
+        Expected{"AGuessedEBeforeOsisOrOma", "scleroma", "scle·ro·ma", 3},
         Expected{"TheShortAOfAListedWordsPrimaryStressKeepsIt", "caramel", "car·a·mel", 3},
         Expected{"TheAOfAnUnknownWordsFirstSyllableKeepsItsRBeforeA", "carabid", "car·a·bid", 3},
         Expected{"TheSecondOfTwoKnownWordsKeepsItsClosedSyllables", "homebody", "home·bod·y", 3},
