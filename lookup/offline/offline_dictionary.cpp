@@ -270,7 +270,7 @@ namespace {
 // ("mast·er").
 bool endsInASuffix(std::string_view word)
 {
-    for (std::string_view ending : {"er", "or", "ish", "est", "ed", "ing", "y"})
+    for (std::string_view ending : {"er", "ish", "ing", "y"})
         if (word.ends_with(ending)) return true;
     return false;
 }
