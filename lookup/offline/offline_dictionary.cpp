@@ -266,8 +266,8 @@ void OfflineSplitter::layOutShares(std::string_view letters, std::vector<VowelGr
 
 namespace {
 
-// Whether a word ends in what may be a suffix of its own, which the lexicon may have parted it at
-// ("mast·er").
+// Whether a word ends in a suffix the lexicon may have parted it at though it is none ("mast·er",
+// "pol·ish"); its -en, -ed, -est and -or are divided as it is said ("lin·en", "fla·vor").
 bool endsInASuffix(std::string_view word)
 {
     for (std::string_view ending : {"er", "ish", "ing", "y"})
