@@ -144,8 +144,10 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         if (letters[at - 1] == 'e' && rest.starts_with("scen")) continue;
         const bool consonantE = letters[at - 1] == 'e' && !isVowelLetter(letters[at - 2]);
         if (consonantE && (rest.substr(1) == "ite" || rest.substr(1) == "ites")) continue;
-        // "-acity", "-ocity" are the ending "-ity", not "city": "sa·gac·i·ty", "fe·roc·i·ty".
+        // "-acity", "-ocity" are the ending "-ity", not "city": "sa·gac·i·ty", "fe·roc·i·ty"; and "-eress" is
+        // "-er" and "-ess": "dan·cer·ess", not "dance" and "ress".
         if (isVowelLetter(letters[at - 1]) && (rest == "city" || rest == "cities")) continue;
+        if (letters[at - 1] == 'e' && (rest == "ress" || rest == "resses")) continue;
         // "-ometer" is a learned ending, not "meter": "op·tom·e·ter".
         const bool learnedMeter = (rest == "meter" || rest == "meters" || rest == "metry") &&
                                   (letters[at - 1] == 'o' || letters[at - 1] == 'i');
