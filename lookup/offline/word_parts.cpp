@@ -97,6 +97,24 @@ bool OfflineSplitter::saysItsFinalE(std::string_view letters, const LexiconEntry
     return !shares.empty() && shares.back() > 0;
 }
 
+namespace {
+
+// Whether a silent e, an r and a suffix that begins with a vowel end the word at `at`: they are "-er" and the
+// suffix ("dan·cer·ess", "cam·er·a·tion", "liv·er·ing"), not a word with a silent e and one with an r
+// ("dance" and "ress"; but "fire·room").
+bool erAndSuffix(std::string_view letters, std::size_t at)
+{
+    if (at < 2 || letters[at - 1] != 'e' || isVowelLetter(letters[at - 2]) || letters[at] != 'r')
+        return false;
+    const std::string_view suffix = letters.substr(at + 1);
+    for (std::string_view vowelSuffix : {"ish", "age", "ant", "ance", "ing", "ings", "ine", "ate", "ates",
+                                         "ated", "ation", "ations", "ess", "esses", "al", "ous", "y", "ies"})
+        if (suffix == vowelSuffix) return true;
+    return false;
+}
+
+} // namespace
+
 // Two words the lexicon knows, the second beginning with a consonant ("wire·worm"; the shorter first word
 // first: "over·tread", not "overt·read"); or one with a suffix that begins with a consonant ("scheme·ful",
 // "an·tique·ly"), which keeps the word's syllables as they are.
@@ -144,10 +162,9 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         if (letters[at - 1] == 'e' && rest.starts_with("scen")) continue;
         const bool consonantE = letters[at - 1] == 'e' && !isVowelLetter(letters[at - 2]);
         if (consonantE && (rest.substr(1) == "ite" || rest.substr(1) == "ites")) continue;
-        // "-acity", "-ocity" are the ending "-ity", not "city": "sa·gac·i·ty", "fe·roc·i·ty"; and "-eress" is
-        // "-er" and "-ess": "dan·cer·ess", not "dance" and "ress".
+        // "-acity", "-ocity" are the ending "-ity", not "city": "sa·gac·i·ty", "fe·roc·i·ty".
         if (isVowelLetter(letters[at - 1]) && (rest == "city" || rest == "cities")) continue;
-        if (letters[at - 1] == 'e' && (rest == "ress" || rest == "resses")) continue;
+        if (erAndSuffix(letters, at)) continue;
         // "-ometer" is a learned ending, not "meter": "op·tom·e·ter".
         const bool learnedMeter = (rest == "meter" || rest == "meters" || rest == "metry") &&
                                   (letters[at - 1] == 'o' || letters[at - 1] == 'i');
