@@ -99,16 +99,23 @@ bool OfflineSplitter::saysItsFinalE(std::string_view letters, const LexiconEntry
 
 namespace {
 
-// Whether a silent e, an r and a suffix that begins with a vowel end the word at `at`: they are "-er" and the
-// suffix ("dan·cer·ess", "cam·er·a·tion", "liv·er·ing"), not a word with a silent e and one with an r
-// ("dance" and "ress"; but "fire·room").
-bool erAndSuffix(std::string_view letters, std::size_t at)
+// Whether the letters from `at` are a consonant and a suffix that begins with a vowel, not a second word:
+// after a silent e, an r and such a suffix are "-er" and the suffix ("dan·cer·ess", "cam·er·a·tion",
+// "liv·er·ing", not "dance" and "ress"; but "fire·room"); after any letter, a consonant and "-ist", "-ite",
+// "-ing" and the like are the first word's ("glass·ite", "bleat·ing", "rab·bin·ist", though "site", "ting"
+// and "nist" are listed). Not the words that make compounds: "-ling", "-wing", "fish", "kite", "ring".
+bool consonantAndSuffix(std::string_view letters, std::size_t at)
 {
-    if (at < 2 || letters[at - 1] != 'e' || isVowelLetter(letters[at - 2]) || letters[at] != 'r')
-        return false;
-    const std::string_view suffix = letters.substr(at + 1);
-    for (std::string_view vowelSuffix : {"ish", "age", "ant", "ance", "ing", "ings", "ine", "ate", "ates",
+    const std::string_view rest = letters.substr(at);
+    if (at < 2 || rest.size() < 3 || isVowelLetter(rest[0]) || !isVowelLetter(rest[1])) return false;
+    const std::string_view suffix = rest.substr(1);
+    if (letters[at - 1] == 'e' && !isVowelLetter(letters[at - 2]) && rest[0] == 'r')
+        for (std::string_view afterEr : {"ish", "age", "ant", "ance", "ing", "ings", "ine", "ate", "ates",
                                          "ated", "ation", "ations", "ess", "esses", "al", "ous", "y", "ies"})
+            if (suffix == afterEr) return true;
+    if (rest[0] == 'l' || rest[0] == 'w' || rest == "fish" || rest == "kite" || rest == "ring") return false;
+    for (std::string_view vowelSuffix :
+         {"ist", "ists", "ism", "isms", "ish", "ics", "ite", "ites", "ing", "ings", "able", "ably"})
         if (suffix == vowelSuffix) return true;
     return false;
 }
@@ -164,7 +171,7 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         if (consonantE && (rest.substr(1) == "ite" || rest.substr(1) == "ites")) continue;
         // "-acity", "-ocity" are the ending "-ity", not "city": "sa·gac·i·ty", "fe·roc·i·ty".
         if (isVowelLetter(letters[at - 1]) && (rest == "city" || rest == "cities")) continue;
-        if (erAndSuffix(letters, at)) continue;
+        if (consonantAndSuffix(letters, at)) continue;
         // "-ometer" is a learned ending, not "meter": "op·tom·e·ter".
         const bool learnedMeter = (rest == "meter" || rest == "meters" || rest == "metry") &&
                                   (letters[at - 1] == 'o' || letters[at - 1] == 'i');
