@@ -172,11 +172,14 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         // "-acity", "-ocity" are the ending "-ity", not "city": "sa·gac·i·ty", "fe·roc·i·ty".
         if (isVowelLetter(letters[at - 1]) && (rest == "city" || rest == "cities")) continue;
         if (consonantAndSuffix(letters, at)) continue;
-        // "-ometer", "-ameter" are a learned ending, not "meter": "op·tom·e·ter", "pen·tam·e·ter".
-        const bool learnedMeter = (rest == "meter" || rest == "meters" || rest == "metry") &&
-                                  (letters[at - 1] == 'o' || letters[at - 1] == 'i' ||
-                                   letters[at - 1] == 'a' || letters[at - 1] == 'y');
-        if (learnedMeter) continue;
+        // "-ometer", "-ameter", "-ophony", "-olysis" and the like are learned endings that stress the vowel
+        // before them, not a second word: "op·tom·e·ter", "pen·tam·e·ter", "ther·mol·y·sis".
+        const bool learnedEnding =
+            (rest == "meter" || rest == "meters" || rest == "metry" || rest == "phony" || rest == "lysis" ||
+             rest == "polite" || rest == "stoma" || rest == "potent") &&
+            (letters[at - 1] == 'o' || letters[at - 1] == 'i' || letters[at - 1] == 'a' ||
+             letters[at - 1] == 'y');
+        if (learnedEnding) continue;
         if (!m_lexicon.contains(letters.substr(0, at)) || !m_lexicon.contains(rest)) continue;
         const std::optional<LexiconEntry> first = m_lexicon.find(letters.substr(0, at));
         const std::optional<LexiconEntry> second = m_lexicon.find(rest);
