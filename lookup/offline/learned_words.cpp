@@ -151,10 +151,11 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
         "ony",   "racy",  "ogy",   "ogist", "erous", "orous", "yllous", "anous", "odous",  "arous",  "okous",
         "omous", "oda",   "alous", "olite", "onous", "omist", "alent",  "iline", "odite",  "athist", "amist",
         "olous", "onus",  "acoid", "oline", "ogen",  "era",   "alence", "olism", "onant",  "achy",   "olist",
-        "ulose", "itive", "amous", "ula",   "ulae",  "ulum",  "erite",  "enite"};
-    // After these an i or y is short, other vowels long: "ac·tin·i·a", "dig·y·ni·an", "in·sid·i·ous"
-    // (but "mag·no·li·a").
-    static constexpr std::string_view kAfterShortI[] = {"ia", "ian", "ial", "ium", "ious", "ea", "ean"};
+        "ulose", "itive", "amous", "ula",   "ulae",  "ulum",  "erite",  "enite", "eous"};
+    // After these an i or y is short, other vowels long: "ac·tin·i·a", "dig·y·ni·an", "in·sid·i·ous",
+    // "vi·min·e·ous" (but "mag·no·li·a", "spon·ta·ne·ous").
+    static constexpr std::string_view kAfterShortI[] = {"ia",   "ian", "ial", "ium",
+                                                        "ious", "ea",  "ean", "eous"};
     const auto iEnding = std::find_if(std::begin(kAfterShortI), std::end(kAfterShortI),
                                       [&](std::string_view ending) { return endsWith(letters, ending); });
     if (iEnding != std::end(kAfterShortI) && letters.size() > iEnding->size() + 2) {
