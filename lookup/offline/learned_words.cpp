@@ -145,13 +145,15 @@ void sayVowelsTheOddsMiss(std::string_view letters, const std::vector<VowelGroup
 std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std::vector<int>& breaks)
 {
     static constexpr std::string_view kEndings[] = {
-        "ia",    "ian",   "ial",   "ium",   "ious",  "ea",    "ean",    "ic",    "ity",    "ify",    "ular",
-        "ulous", "ulate", "uous",  "inous", "ulent", "itor",  "icle",   "ics",   "ical",   "ically", "omy",
-        "eter",  "etry",  "athy",  "enous", "eny",   "atry",  "amy",    "raphy", "rapher", "agy",    "agous",
-        "ony",   "racy",  "ogy",   "ogist", "erous", "orous", "yllous", "anous", "odous",  "arous",  "okous",
-        "omous", "oda",   "alous", "olite", "onous", "omist", "alent",  "iline", "odite",  "athist", "amist",
-        "olous", "onus",  "acoid", "oline", "ogen",  "era",   "alence", "olism", "onant",  "achy",   "olist",
-        "ulose", "itive", "amous", "ula",   "ulae",  "ulum",  "erite",  "enite", "eous"};
+        "ia",    "ian",   "ial",    "ium",    "ious",    "ea",     "ean",     "ic",     "ity",
+        "ify",   "ular",  "ulous",  "ulate",  "uous",    "inous",  "ulent",   "itor",   "icle",
+        "ics",   "ical",  "ically", "omy",    "eter",    "etry",   "athy",    "enous",  "eny",
+        "atry",  "amy",   "raphy",  "rapher", "agy",     "agous",  "ony",     "racy",   "ogy",
+        "ogist", "erous", "orous",  "yllous", "anous",   "odous",  "arous",   "okous",  "omous",
+        "oda",   "alous", "olite",  "onous",  "omist",   "alent",  "iline",   "odite",  "athist",
+        "amist", "olous", "onus",   "acoid",  "oline",   "ogen",   "era",     "alence", "olism",
+        "onant", "achy",  "olist",  "ulose",  "itive",   "amous",  "ula",     "ulae",   "ulum",
+        "erite", "enite", "eous",   "ograph", "ographs", "oscope", "oscopes", "ogram",  "ograms"};
     // After these an i or y is short, other vowels long: "ac·tin·i·a", "dig·y·ni·an", "in·sid·i·ous",
     // "vi·min·e·ous" (but "mag·no·li·a", "spon·ta·ne·ous").
     static constexpr std::string_view kAfterShortI[] = {"ia",   "ian", "ial", "ium",
@@ -179,6 +181,11 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
         const bool apart = std::find(breaks.begin(), breaks.end(), consonant - 1) != breaks.end();
         const bool single =
             isVowelLetter(vowel) && (!isVowelLetter(at(consonant - 2)) || apart) && vowel != 'u';
+        // Only an a is short before a combining o and "-graph", "-scope", "-gram": "gal·van·o·scope",
+        // "chro·mat·o·graph" (but "ky·mo·graph", "pho·no·gram").
+        const bool combiningO =
+            ending.starts_with("ograph") || ending.starts_with("oscope") || ending.starts_with("ogram");
+        if (combiningO && vowel != 'a') return 0;
         return single && !isVowelLetter(at(consonant)) && at(consonant) != 'r' ? 1u << (k - breaks.begin())
                                                                                : 0;
     }
