@@ -192,6 +192,24 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
     return 0;
 }
 
+// Where the chemist's "-amide" and "-amine" part: after the m ("car·bam·ide", "meth·yl·am·ine"), and after
+// the l of an "-yl" before them; and "ethyl" after its th. Nothing added when the word has none.
+void amideBreaks(std::string_view letters, std::vector<int>& breaks)
+{
+    // "Ethyl" and "methyl" keep their th: "meth·yl·am·ine", "di·eth·yl" (but "-ic" takes the stress:
+    // "e·thyl·ic").
+    for (std::size_t at = letters.find("ethyl"); at != std::string_view::npos;
+         at = letters.find("ethyl", at + 1))
+        if (letters.substr(at + 5, 2) != "ic") breaks.push_back(static_cast<int>(at) + 3);
+    for (std::string_view ending : {"amide", "amides", "amine", "amines"}) {
+        if (!endsWith(letters, ending) || letters.size() < ending.size() + 2) continue;
+        const std::size_t a = letters.size() - ending.size();
+        if (letters.substr(0, a).ends_with("yl")) breaks.push_back(static_cast<int>(a));
+        breaks.push_back(static_cast<int>(a) + 2);
+        return;
+    }
+}
+
 // Where "-ic" meets an r that a stressed short vowel before it keeps: "al·le·gor·ic", "bu·tyr·ic" (not a u:
 // "sul·fu·ric"); 0 when there is none.
 int rBeforeIcAt(std::string_view letters)

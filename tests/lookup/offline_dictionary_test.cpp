@@ -162,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ALearnedEndingsVowelsAreApartAfterATOrAG", "periosteal", "per·i·os·te·al", 5},
         Expected{"AnIBeforeEousIsShortAndStressed", "vimineous", "vi·min·e·ous", 4},
         Expected{"AnABeforeACombiningOAndScope", "galvanoscope", "gal·van·o·scope", 4},
+        Expected{"TheChemistsAmineAndEthyl", "triethylamine", "tri·eth·yl·am·ine", 5},
         Expected{"TheSyllableBeforeIcIsShort", "asthenic", "as·then·ic", 3},
         Expected{"SoIsTheOneBeforeALearnedEndingsLightSyllable", "androtomy", "an·drot·o·my", 4},
         Expected{"AndAnIBeforeIa", "actinia", "ac·tin·i·a", 4},
