@@ -311,8 +311,10 @@ int OfflineSplitter::droppedEBoundary(std::string_view stem, std::string_view su
     if (suffix == "y" || syllabicL || reSpelt || (!native && (vowel == 'a' || softened))) return 0;
     const std::optional<LexiconEntry> known = m_lexicon.find(std::string(stem) + "e");
     if (!known || !saidAsStemAndSuffix(word.pronunciation, known->pronunciation, suffix)) return 0;
-    // -ive takes the consonant whatever the vowel: "dif·fu·sive", "at·trib·u·tive", "cre·a·tive".
-    if (softened || suffix == "ive") return static_cast<int>(stem.size()) - 1;
+    // -ive takes the consonant whatever the vowel: "dif·fu·sive", "at·trib·u·tive", "cre·a·tive"; and the v
+    // of -tive and -sive goes with -al, whose stress opens the i: "ad·jec·ti·val" (but "re·viv·al").
+    const bool ivAl = (stem.ends_with("tiv") || stem.ends_with("siv")) && suffix == "al";
+    if (softened || suffix == "ive" || ivAl) return static_cast<int>(stem.size()) - 1;
     // The ending is weak when the word's stress falls before it: "ro·ta·ted", but "de·bat·ed".
     const bool unstressed = word.stress > 0 ? word.stress < known->syllables : vowelGroups(stem).size() >= 3;
     // So does -ize before -able: "civ·i·li·za·ble".

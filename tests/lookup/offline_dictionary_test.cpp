@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ADroppedEStillCounts", "riding", "rid·ing", 2},
         Expected{"ButACTheDroppedESoftenedGoesWithTheSuffix", "bracing", "bra·cing", 2},
         Expected{"AsDoesTheConsonantBeforeIve", "diffusive", "dif·fu·sive", 3},
+        Expected{"AndTheVOfTiveBeforeAl", "adjectival", "ad·jec·ti·val", 4},
         Expected{"ThoughNotTheGOfDg", "dodger", "dodg·er", 2},
         Expected{"AConsonantTheSuffixDoubledIsParted", "clubber", "club·ber", 2},
         Expected{"EssIsASuffixAfterAKnownWord", "shepherdess", "shep·herd·ess", 3},
