@@ -31,7 +31,8 @@ bool mayTakeSuffix(std::string_view stem, std::string_view suffix)
     const char last = stem.back();
     if (isVowelLetter(last)) return false;
     if (suffix == "ed" && last != 't' && last != 'd') return false; // "jumped" is one syllable
-    if (last == 'c' && suffix.starts_with("is")) return false;      // "crit·i·cism": the c is softened
+    // "crit·i·cism", "goth·i·cize": the c is softened.
+    if (last == 'c' && (suffix.starts_with("is") || suffix.starts_with("iz"))) return false;
     if (suffix == "y") {
         // The y of "love·ly", "ba·by" is no suffix ("lovel" and "bab" are names the lexicon knows); "-ory"
         // and "-ary" open their vowel: "ad·vi·so·ry", "al·a·ry" (but "arch·er·y").

@@ -153,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"APrefixBeforeAKnownWordKeepsThatWordsPieces", "subacid", "sub·ac·id", 3},
         Expected{"SoDoesAKnownWordBeforeIsm", "atomism", "at·om·ism", 4},
         Expected{"ButACSoftenedByIsmGoesWithIt", "academicism", "ac·a·dem·i·cism", 6},
+        Expected{"OrByIze", "gothicize", "goth·i·cize", 3},
         Expected{"TheEOfEdnessIsSaid", "amazedness", "a·maz·ed·ness", 4},
         Expected{"TheAOfIcallyIsSaid", "acrostically", "a·cros·ti·cal·ly", 5},
         Expected{"TheEOfNessIsSaid", "alterableness", "al·ter·a·ble·ness", 5},
