@@ -172,6 +172,9 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         // "-acity", "-ocity" are the ending "-ity", not "city": "sa·gac·i·ty", "fe·roc·i·ty".
         if (isVowelLetter(letters[at - 1]) && (rest == "city" || rest == "cities")) continue;
         if (consonantAndSuffix(letters, at)) continue;
+        // A word in a syllabic le with -ing or -er is no word and "ling": "net·tling", "jan·gler".
+        const bool syllabicLe = rest == "ling" || rest == "lings" || rest == "ler" || rest == "lers";
+        if (syllabicLe && m_lexicon.contains(std::string(letters.substr(0, at)) + "le")) continue;
         // "-ometer", "-ameter", "-ophony", "-olysis" and the like are learned endings that stress the vowel
         // before them, not a second word: "op·tom·e·ter", "pen·tam·e·ter", "ther·mol·y·sis".
         const bool learnedEnding =

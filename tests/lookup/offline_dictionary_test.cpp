@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"NorIsAcityAWordAndCity", "sagacity", "sa·gac·i·ty", 4},
         Expected{"NorIsErAndASuffixAWordAndOneWithR", "cameration", "cam·er·a·tion", 4},
         Expected{"NorAConsonantAndIteAListedWord", "titanite", "ti·tan·ite", 3},
+        Expected{"NorASyllabicLeWordAndLing", "nettling", "net·tling", 2},
         Expected{"ACombiningFormLeavesTheSOfAClusterToTheNextPart", "suprasternal", "su·pra·ster·nal", 4},
         Expected{"AnSBeginsTheSecondWordRatherThanEndingTheFirst", "backstaff", "back·staff", 2},
         Expected{"AlsoAfterAThreeLetterWord", "gunstone", "gun·stone", 2},
