@@ -5,6 +5,7 @@
 #include "lookup/offline/offline_dictionary.h"
 #include "lookup/offline/syllable_breaks.h"
 #include "lookup/syllable_lookup.h"
+#include "tests/support/loaded_offline.h"
 #include "tests/support/scripted.h"
 #include "tests/support/temp_folder.h"
 
@@ -20,16 +21,10 @@ namespace {
 
 using namespace kestrova::testing;
 
-// The lexicon this build compiled, and the patterns, loaded once for all the tests.
-struct Offline {
-    LexiconFile lexicon = LexiconFile::load(KESTROVA_LEXICON);
-    Hyphenator patterns{kHyphenPatternFile};
-    OfflineSplitter splitter{lexicon, &patterns};
-};
-
-const Offline& offline()
+// Loaded once for all the tests.
+const LoadedOffline& offline()
 {
-    static const Offline loaded;
+    static const LoadedOffline loaded;
     return loaded;
 }
 

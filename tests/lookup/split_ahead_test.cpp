@@ -2,6 +2,7 @@
 #include "lookup/offline/offline_dictionary.h"
 #include "lookup/offline/split_ahead.h"
 #include "lookup/syllable_lookup.h"
+#include "tests/support/loaded_offline.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,6 @@ namespace kestrova {
 namespace {
 
 using namespace kestrova::testing;
-
-struct Offline {
-    LexiconFile lexicon = LexiconFile::load(KESTROVA_LEXICON);
-    Hyphenator patterns{kHyphenPatternFile};
-    OfflineSplitter splitter{lexicon, &patterns};
-};
 
 // Listed words, made-up ones, repeats, phrases and words without a letter: more than the words held ready
 // at once, so that every slot is used again.
@@ -35,7 +30,7 @@ std::vector<std::string> manyWords(std::size_t count)
 
 TEST(SplitAhead, GivesEachWordInTurnTheSplitTheRunsOwnThreadWouldMake)
 {
-    const Offline offline;
+    const LoadedOffline offline;
     const std::vector<std::string> words = manyWords(5000);
     SplitAhead ahead(offline.splitter, words, 2);
     for (const std::string& word : words) {
@@ -47,7 +42,7 @@ TEST(SplitAhead, GivesEachWordInTurnTheSplitTheRunsOwnThreadWouldMake)
 
 TEST(SplitAhead, PassesOverWordsNotAskedForAndGivesNothingForAWordNotExpected)
 {
-    const Offline offline;
+    const LoadedOffline offline;
     const std::vector<std::string> words = manyWords(3000);
     SplitAhead ahead(offline.splitter, words, 1);
     EXPECT_TRUE(ahead.take(words[0]));
@@ -59,14 +54,14 @@ TEST(SplitAhead, PassesOverWordsNotAskedForAndGivesNothingForAWordNotExpected)
 
 TEST(SplitAhead, WithoutHelpersTheRunsThreadSplitsAlone)
 {
-    const Offline offline;
+    const LoadedOffline offline;
     SplitAhead ahead(offline.splitter, {"example", "rhythm"}, 0);
     EXPECT_EQ(ahead.take("rhythm").value().syllables, offline.splitter.split("rhythm"));
 }
 
 TEST(SplitAhead, GoesAtOnceWhenTheRunStopsEarly)
 {
-    const Offline offline;
+    const LoadedOffline offline;
     SplitAhead ahead(offline.splitter, manyWords(200000), 3);
     EXPECT_TRUE(ahead.take("diamond"));
 }
