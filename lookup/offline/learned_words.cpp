@@ -186,6 +186,10 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
         const bool combiningO =
             ending.starts_with("ograph") || ending.starts_with("oscope") || ending.starts_with("ogram");
         if (combiningO && vowel != 'a') return 0;
+        // An a, e or o before one s and -ic is long: "ba·sic", "am·ne·sic" (but "phys·ic").
+        const bool longBeforeSic = (ending == "ic" || ending == "ics") && at(consonant) == 's' &&
+                                   (vowel == 'a' || vowel == 'e' || vowel == 'o');
+        if (longBeforeSic) return 0;
         return single && !isVowelLetter(at(consonant)) && at(consonant) != 'r' ? 1u << (k - breaks.begin())
                                                                                : 0;
     }
@@ -193,9 +197,13 @@ std::uint32_t syllableBeforeStressingEnding(std::string_view letters, const std:
 }
 
 // Where the chemist's "-amide" and "-amine" part: after the m ("car·bam·ide", "meth·yl·am·ine"), and after
-// the l of an "-yl" before them; and "ethyl" after its th. Nothing added when the word has none.
-void amideBreaks(std::string_view letters, std::vector<int>& breaks)
+// the l of an "-yl" before them; "ethyl" after its th; "-acid" after its c ("hy·drac·id", "ox·y·ac·id").
+// Nothing added when the word has none.
+void chemicalNameBreaks(std::string_view letters, std::vector<int>& breaks)
 {
+    for (std::string_view acid : {"acid", "acids"})
+        if (endsWith(letters, acid) && letters.size() >= acid.size() + 3)
+            breaks.push_back(static_cast<int>(letters.size() - acid.size()) + 2);
     // "Ethyl" and "methyl" keep their th: "meth·yl·am·ine", "di·eth·yl" (but "-ic" takes the stress:
     // "e·thyl·ic").
     for (std::size_t at = letters.find("ethyl"); at != std::string_view::npos;

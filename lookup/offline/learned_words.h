@@ -23,8 +23,8 @@ std::uint32_t firstOfALongWord(std::string_view letters, const std::vector<int>&
 // Where "-ic" meets an r that a stressed short vowel before it keeps ("al·le·gor·ic"); 0 when there is none.
 int rBeforeIcAt(std::string_view letters);
 
-// The breaks of the chemist's "-amide", "-amine" and "ethyl" ("car·bam·ide", "meth·yl").
-void amideBreaks(std::string_view letters, std::vector<int>& breaks);
+// The breaks of the chemist's "-amide", "-amine", "ethyl" and "-acid" ("car·bam·ide", "meth·yl").
+void chemicalNameBreaks(std::string_view letters, std::vector<int>& breaks);
 
 // Breaks that learned words' parts fix: after a combining form at the start, before a Greek root at the
 // end, inside the cluster after a stressed vowel. 0 (or nothing added) when there is none.

@@ -345,7 +345,7 @@ BreakHints OfflineSplitter::hintsFor(const std::string& letters, const SpokenSyl
             hints.boundaries.push_back(cluster);
         if (const int root = finalRootAt(letters); root > 0) hints.boundaries.push_back(root);
         if (const int r = rBeforeIcAt(letters); r > 0) hints.boundaries.push_back(r);
-        amideBreaks(letters, hints.boundaries);
+        chemicalNameBreaks(letters, hints.boundaries);
     }
     if (const int prefix = prefixEnd(letters, syllables); prefix > 0) hints.boundaries.push_back(prefix);
     if (const int ion = ionBeforeSuffixAt(letters); ion > 0) hints.boundaries.push_back(ion);
