@@ -135,8 +135,9 @@ std::optional<int> rBreak(std::string_view letters, int from, int to, const Brea
     const std::string_view rest = letters.substr(static_cast<std::size_t>(to));
     if (vowel == 'e' && (rest == "o" || rest == "os" || rest == "a" || rest == "ie" || rest == "ies"))
         return from;
-    // A guessed e before the stressed o of "-osis", "-otic", "-oma" is open: "scle·ro·sis", "ce·ro·ma".
-    for (std::string_view ending : {"osis", "oses", "otic", "oma", "omas", "omata"})
+    // A guessed e before the stressed o of "-osis", "-otic", "-oma" is open: "scle·ro·sis", "ce·ro·ma"; so is
+    // one before a final Latin or Greek "-us", "-as", "-on": "hes·pe·rus", "e·phem·e·ron".
+    for (std::string_view ending : {"osis", "oses", "otic", "oma", "omas", "omata", "us", "as", "on"})
         if (guessedE && rest == ending) return from;
     if ((vowel == 'i' || vowel == 'y') && closed && hints.stressKnown) return to;
     // The short a of the primary stress: "par·a·dox", "car·a·mel"; not that of "-ary" ("va·ry"), nor one

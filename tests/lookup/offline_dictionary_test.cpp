@@ -176,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"AndBeforeAFinalA", "aptera", "ap·te·ra", 3},
         Expected{"AnyEBeforeAFinalO", "bolero", "bo·le·ro", 3},
         Expected{"AGuessedEBeforeOsisOrOma", "scleroma", "scle·ro·ma", 3},
+        Expected{"OrAFinalUs", "hesperus", "hes·pe·rus", 3},
         Expected{"TheShortAOfAListedWordsPrimaryStressKeepsIt", "caramel", "car·a·mel", 3},
         Expected{"TheAOfAnUnknownWordsFirstSyllableKeepsItsRBeforeA", "carabid", "car·a·bid", 3},
         Expected{"TheSecondOfTwoKnownWordsKeepsItsClosedSyllables", "homebody", "home·bod·y", 3},
