@@ -73,6 +73,7 @@ private:
     bool saysItsHead(std::string_view letters, std::size_t headLength, std::string_view said) const;
     SpokenSyllables syllablesOf(std::string_view letters, std::vector<VowelGroup>& groups) const;
     std::optional<SpokenSyllables> compound(std::string_view letters) const;
+    bool endingNotWord(std::string_view letters, std::size_t at) const;
     std::optional<int> spelledOut(std::string_view letters, const std::vector<VowelGroup>& groups) const;
     int prefixedWord(std::string_view letters) const;
     int suffixAt(std::string_view letters, const SpokenSyllables& word) const;

@@ -122,6 +122,31 @@ bool consonantAndSuffix(std::string_view letters, std::size_t at)
 
 } // namespace
 
+// Whether the letters from `at`, though the lexicon lists them, are an ending of the word, not a second word.
+bool OfflineSplitter::endingNotWord(std::string_view letters, std::size_t at) const
+{
+    const std::string_view rest = letters.substr(at);
+    const char before = letters[at - 1];
+    // "-escent" and "-escence" are an ending, not "scent": "lu·tes·cent"; so is a consonant and -ite after a
+    // silent e ("lat·er·ite", "ar·sen·ite", not "late·rite"; but "ros·coe·lite").
+    if (before == 'e' && rest.starts_with("scen")) return true;
+    const bool silentE = before == 'e' && !isVowelLetter(letters[at - 2]);
+    if (silentE && (rest.substr(1) == "ite" || rest.substr(1) == "ites")) return true;
+    // "-acity", "-ocity" are the ending "-ity", not "city": "sa·gac·i·ty", "fe·roc·i·ty".
+    if (isVowelLetter(before) && (rest == "city" || rest == "cities")) return true;
+    if (consonantAndSuffix(letters, at)) return true;
+    // A word in a syllabic le with -ing or -er is no word and "ling": "net·tling", "jan·gler".
+    const bool syllabicLe = rest == "ling" || rest == "lings" || rest == "ler" || rest == "lers";
+    if (syllabicLe && m_lexicon.contains(std::string(letters.substr(0, at)) + "le")) return true;
+    // "-ometer", "-ameter", "-ophony", "-olysis" and the like are learned endings that stress the vowel
+    // before them, not a second word: "op·tom·e·ter", "pen·tam·e·ter", "ther·mol·y·sis".
+    for (std::string_view learned :
+         {"meter", "meters", "metry", "phony", "lysis", "polite", "stoma", "potent"})
+        if (rest == learned && (before == 'o' || before == 'i' || before == 'a' || before == 'y'))
+            return true;
+    return false;
+}
+
 // Two words the lexicon knows, the second beginning with a consonant ("wire·worm"; the shorter first word
 // first: "over·tread", not "overt·read"); or one with a suffix that begins with a consonant ("scheme·ful",
 // "an·tique·ly"), which keeps the word's syllables as they are.
@@ -164,25 +189,7 @@ std::optional<OfflineSplitter::SpokenSyllables> OfflineSplitter::compound(std::s
         if (letters[at - 1] == 'c' && letters[at] == 'h') continue;
         // "-edness" says its e ("a·maz·ed·ness"), which "amazed" does not.
         if (letters.substr(0, at).ends_with("ed") && isConsonantSuffix(rest)) continue;
-        // "-escent" and "-escence" are an ending, not "scent": "lu·tes·cent"; so is a consonant and -ite
-        // after an e ("lat·er·ite", "ar·sen·ite", not "late·rite"; but "ros·coe·lite").
-        if (letters[at - 1] == 'e' && rest.starts_with("scen")) continue;
-        const bool consonantE = letters[at - 1] == 'e' && !isVowelLetter(letters[at - 2]);
-        if (consonantE && (rest.substr(1) == "ite" || rest.substr(1) == "ites")) continue;
-        // "-acity", "-ocity" are the ending "-ity", not "city": "sa·gac·i·ty", "fe·roc·i·ty".
-        if (isVowelLetter(letters[at - 1]) && (rest == "city" || rest == "cities")) continue;
-        if (consonantAndSuffix(letters, at)) continue;
-        // A word in a syllabic le with -ing or -er is no word and "ling": "net·tling", "jan·gler".
-        const bool syllabicLe = rest == "ling" || rest == "lings" || rest == "ler" || rest == "lers";
-        if (syllabicLe && m_lexicon.contains(std::string(letters.substr(0, at)) + "le")) continue;
-        // "-ometer", "-ameter", "-ophony", "-olysis" and the like are learned endings that stress the vowel
-        // before them, not a second word: "op·tom·e·ter", "pen·tam·e·ter", "ther·mol·y·sis".
-        const bool learnedEnding =
-            (rest == "meter" || rest == "meters" || rest == "metry" || rest == "phony" || rest == "lysis" ||
-             rest == "polite" || rest == "stoma" || rest == "potent") &&
-            (letters[at - 1] == 'o' || letters[at - 1] == 'i' || letters[at - 1] == 'a' ||
-             letters[at - 1] == 'y');
-        if (learnedEnding) continue;
+        if (endingNotWord(letters, at)) continue;
         if (!m_lexicon.contains(letters.substr(0, at)) || !m_lexicon.contains(rest)) continue;
         const std::optional<LexiconEntry> first = m_lexicon.find(letters.substr(0, at));
         const std::optional<LexiconEntry> second = m_lexicon.find(rest);
@@ -372,10 +379,10 @@ int OfflineSplitter::knownWordWithAffix(std::string_view letters) const
         "mis",   "non",   "out",   "pre",   "pro",  "sub",  "be",   "co",   "em",   "en",
         "ex",    "im",    "in",    "re",    "un",   "a",    "tri",  "bi",   "ant"};
     for (std::string_view prefix : kPrefixes) {
-        // The numbers "bi-" and "tri-" before a word of four letters or more, not "bio-": "bi·ac·id",
-        // "tri·chlo·ride" (but "triv·et", "bi·o·blast").
         // "Ant-" is "anti-" before a vowel: "ant·ac·id", "ant·asth·mat·ic".
         if (prefix == "ant" && (letters.size() < 8 || !isVowelLetter(letters[3]))) continue;
+        // The numbers "bi-" and "tri-" before a word of four letters or more, not "bio-": "bi·ac·id",
+        // "tri·chlo·ride" (but "triv·et", "bi·o·blast").
         const bool number = prefix == "bi" || prefix == "tri";
         const std::size_t shortest = number ? 4 : 3;
         if (number && letters.size() > prefix.size() && letters[prefix.size()] == 'o') continue;
