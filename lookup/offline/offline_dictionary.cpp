@@ -525,14 +525,16 @@ void OfflineDictionary::expect(int count, const std::function<std::string(int in
     constexpr int kFewestWordsAhead = 512;
     m_ahead.reset();
     if (!m_loaded || m_splitHelpers == 0 || count < kFewestWordsAhead) return;
-    std::vector<std::string> words;
-    words.reserve(static_cast<std::size_t>(count));
     try {
+        std::vector<std::string> words;
+        words.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) words.push_back(wordAt(i));
+        m_ahead = std::make_unique<SplitAhead>(m_loaded->splitter, std::move(words), m_splitHelpers);
     } catch (...) {
-        return; // a word that cannot be read is reported at its turn; the run asks for each as it goes
+        // Splitting ahead only saves time: without it the run splits each word as it asks, and a word that
+        // cannot be read, or memory that runs short, is reported at that word's turn.
+        m_ahead.reset();
     }
-    m_ahead = std::make_unique<SplitAhead>(m_loaded->splitter, std::move(words), m_splitHelpers);
 }
 
 unsigned splitHelpersForThisMachine()
